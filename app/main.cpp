@@ -1,0 +1,22 @@
+// Lindora: the princess's journey for the seven bottles of the magic drink.
+
+#include "qt/Fonts.h"
+#include "qt/FrontEnd.h"
+#include "runtime/Runtime.h"
+#include "shell/GameHandlers.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(lindora::Runtime::Title);
+    lindora::qt::registerBundledFonts();
+
+    auto runtime = lindora::Runtime::withEmbeddedAssets();
+    lindora::bindGame(*runtime);
+    lindora::qt::FrontEnd frontEnd(*runtime);
+    frontEnd.deliver([](lindora::Runtime& game) { lindora::startGame(game); });
+    frontEnd.startClock();
+    return app.exec();
+}

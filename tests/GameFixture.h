@@ -1,0 +1,84 @@
+#pragma once
+
+#include "FormNames.h"
+#include "runtime/Runtime.h"
+#include "shell/GameHandlers.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace lindora::testing {
+
+// Answers the game's modal boxes: records every message, types the queued answers.
+class ScriptedBoxes : public ModalBoxes {
+public:
+    void message(const std::string& title, const std::string& prompt) override
+    {
+        titles.push_back(title);
+        messages.push_back(prompt);
+    }
+    std::string input(const std::string& title, const std::string& prompt) override
+    {
+        titles.push_back(title);
+        prompts.push_back(prompt);
+        if (answers.empty())
+            return {};
+        std::string answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+
+    std::vector<std::string> titles;
+    std::vector<std::string> messages;
+    std::vector<std::string> prompts;
+    std::deque<std::string> answers;
+};
+
+// The whole game on the driven clock, started at its main menu.
+class GameTest : public ::testing::Test {
+protected:
+    GameTest()
+    {
+        bindGame(*runtime);
+        runtime->setModalBoxes(&boxes);
+        startGame(*runtime);
+    }
+
+    Runtime& game() { return *runtime; }
+    Element& element(ElementId id) { return (*runtime)[id]; }
+    Form* loaded(FormId id) { return runtime->loadedForm(id.name); }
+    bool shown(FormId id)
+    {
+        Form* form = loaded(id);
+        return form && form->visible();
+    }
+
+    void click(ElementId id) { runtime->click(element(id)); }
+    // Drags one element and lets it go over the middle of another.
+    void drag(ElementId source, ElementId target)
+    {
+        Element& over = element(target);
+        runtime->drop(element(source), over.form(), over.left() + over.width() / 2,
+                      over.top() + over.height() / 2, over.container());
+    }
+    void advance(std::int64_t ms) { runtime->advanceBy(ms); }
+
+    std::string english() { return element(forms::Form4::Text1).text(); }
+    std::string czech() { return element(forms::Form4::Text2).text(); }
+
+    // From the main menu through the intro to the city map.
+    void startJourney()
+    {
+        click(forms::Form1::Label5);
+        advance(32000);
+    }
+
+    std::unique_ptr<Runtime> runtime = Runtime::withEmbeddedAssets();
+    ScriptedBoxes boxes;
+};
+
+} // namespace lindora::testing

@@ -1,0 +1,14 @@
+// The front end's tests need a QApplication; they run on Qt's offscreen platform.
+
+#include "qt/Fonts.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    lindora::qt::registerBundledFonts();
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
