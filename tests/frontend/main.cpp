@@ -7,6 +7,8 @@
 
 int main(int argc, char** argv)
 {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     lindora::qt::registerBundledFonts();
     ::testing::InitGoogleTest(&argc, argv);
