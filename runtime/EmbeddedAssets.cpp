@@ -25,7 +25,7 @@ std::unique_ptr<Runtime> Runtime::withEmbeddedAssets()
     for (const QString& file : directory.entryList({"Form*.json"}, QDir::Files))
         layouts.push_back(parseFormLayout(readResource(directory.filePath(file))));
     return std::make_unique<Runtime>(std::move(layouts),
-                                     PictureCatalog::parse(readResource(":/pictures.txt")));
+                                     PictureCatalog::parse(readResource(":/pictures/pictures.txt")));
 }
 
 } // namespace lindora

@@ -1,1 +1,147 @@
+// The front end on Qt's offscreen platform: real widgets fed by real events.
+
+#include "FormNames.h"
+#include "qt/Fonts.h"
+#include "qt/FormWindow.h"
+#include "qt/FrontEnd.h"
+#include "runtime/Runtime.h"
+#include "shell/GameHandlers.h"
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QPushButton>
+#include <QMouseEvent>
+#include <QTest>
 #include <gtest/gtest.h>
+
+namespace lindora::qt {
+namespace {
+
+using namespace forms;
+
+class FrontEndTest : public ::testing::Test {
+protected:
+    FrontEndTest()
+    {
+        bindGame(*runtime);
+        frontEnd.deliver([](Runtime& game) { startGame(game); });
+    }
+
+    FormWindow& window(FormId form)
+    {
+        FormWindow* shown = frontEnd.window(std::string(form.name));
+        if (!shown)
+            throw std::runtime_error("no window for " + std::string(form.name));
+        return *shown;
+    }
+
+    // The middle of an element, in its window's pixels.
+    QPoint middleOf(ElementId id)
+    {
+        return Canvas::toPixels((*runtime)[id].rect()).center();
+    }
+
+    static void moveMouse(QWidget& widget, QPoint position)
+    {
+        QMouseEvent move(QEvent::MouseMove, position, widget.mapToGlobal(position), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&widget, &move);
+    }
+
+    std::unique_ptr<Runtime> runtime = Runtime::withEmbeddedAssets();
+    FrontEnd frontEnd{*runtime};
+};
+
+TEST_F(FrontEndTest, ClickOnALabelReachesItsHandler)
+{
+    QTest::mouseClick(&window(Form1::form), Qt::LeftButton, {}, middleOf(Form1::Label1));
+    ASSERT_NE(frontEnd.window("Form2"), nullptr);
+    EXPECT_TRUE(window(Form2::form).isVisible());
+    EXPECT_EQ(window(Form2::form).windowTitle(), QString("Instructions-Návod"));
+}
+
+TEST_F(FrontEndTest, PressAndDragAwayIsNoClick)
+{
+    FormWindow& menu = window(Form1::form);
+    QTest::mousePress(&menu, Qt::LeftButton, {}, middleOf(Form1::Label1));
+    QTest::mouseRelease(&menu, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(frontEnd.window("Form2"), nullptr);
+}
+
+TEST_F(FrontEndTest, WindowsStandAtTheirClientRectanglesWithTheirBorders)
+{
+    FormWindow& menu = window(Form1::form);
+    EXPECT_EQ(menu.geometry(), QRect(172, 12, 707, 492));
+    EXPECT_EQ(menu.windowTitle(), QString("Menu"));
+    EXPECT_EQ(menu.minimumSize(), menu.maximumSize()) << "a fixed border";
+    EXPECT_FALSE(menu.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_FALSE(menu.windowFlags() & Qt::WindowMinimizeButtonHint);
+
+    frontEnd.deliver([](Runtime& game) {
+        game.show(Form3::form);
+        game.show(Form5::form);
+    });
+    FormWindow& credits = window(Form3::form);
+    EXPECT_TRUE(credits.windowFlags() & Qt::WindowMaximizeButtonHint) << "a sizable border";
+    EXPECT_TRUE(credits.windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_NE(credits.minimumSize(), credits.maximumSize());
+    EXPECT_EQ(credits.geometry(), QRect(23, 13, 995, 741));
+    EXPECT_FALSE(window(Form5::form).windowFlags() & Qt::WindowCloseButtonHint);
+}
+
+TEST_F(FrontEndTest, ElementsShowTheirActionCursorWithItsHotSpot)
+{
+    frontEnd.deliver([](Runtime& game) { game.show(Form8::form); });
+    FormWindow& shop = window(Form8::form);
+    moveMouse(shop, middleOf(Form8::Image1)); // the seller
+    EXPECT_EQ(shop.cursor().shape(), Qt::BitmapCursor);
+    EXPECT_EQ(shop.cursor().hotSpot(), QPoint(7, 7));
+    EXPECT_EQ(shop.cursor().pixmap().toImage(),
+              frontEnd.pictures().pixmap("cursor_talk").toImage());
+
+    moveMouse(shop, QPoint(600, 100)); // the bare backdrop
+    EXPECT_EQ(shop.cursor().shape(), Qt::ArrowCursor);
+}
+
+TEST_F(FrontEndTest, EnterOnTheFocusedButtonClicksIt)
+{
+    FormWindow& menu = window(Form1::form);
+    auto* button = menu.findChild<QPushButton*>("Command1");
+    ASSERT_NE(button, nullptr);
+    button->setFocus();
+    QTest::keyClick(button, Qt::Key_Return);
+    EXPECT_TRUE(runtime->ended());
+}
+
+TEST_F(FrontEndTest, KeysGoToTheFormsKeyHandlers)
+{
+    std::vector<int> pressed;
+    std::vector<int> released;
+    runtime->bind("Form19_Form_KeyPress",
+                  [&](Runtime&, const EventArgs& args) { pressed.push_back(args.keyAscii); });
+    runtime->bind("Form19_Form_KeyUp",
+                  [&](Runtime&, const EventArgs& args) { released.push_back(args.keyCode); });
+    frontEnd.deliver([](Runtime& game) { game.show(Form19::form); });
+    FormWindow& race = window(Form19::form);
+    QTest::keyClick(&race, Qt::Key_A);
+    QTest::keyClick(&race, Qt::Key_Space);
+    QTest::keyClick(&race, Qt::Key_Left);
+    EXPECT_EQ(pressed, (std::vector<int>{'a', ' '}));
+    EXPECT_EQ(released, (std::vector<int>{65, 32, 37}));
+}
+
+TEST_F(FrontEndTest, EveryLayoutFontHasTheCzechLetters)
+{
+    for (const char* name : {"Kristen ITC", "Harrington", "Square721 BdEx BT", "Orator10 BT",
+                             "NewsGoth Dm BT", "MS Sans Serif"}) {
+        const QFont font = toQFont(FontSpec{name, 12, false, 238});
+        EXPECT_TRUE(QFontInfo(font).family().startsWith(fontFamilyFor(name))) << name;
+        const QFontMetrics metrics(font);
+        for (const char32_t letter : std::u32string_view(U"ěščřžýáíéúůďťňĚŠČŘŽÝÁÍÉÚŮĎŤŇ´"))
+            EXPECT_TRUE(metrics.inFontUcs4(letter)) << name << " lacks U+" << std::hex << int(letter);
+    }
+}
+
+} // namespace
+} // namespace lindora::qt

@@ -1,0 +1,106 @@
+#!/usr/bin/env bash
+# The real program in real windows under a virtual X server: window geometry,
+# clicks, the intro's timing and the end buttons.
+# usage: real_windows.sh <lindora executable> [drag probe executable]
+set -uo pipefail
+
+game=$1
+probe=${2:-}
+failures=0
+passes=0
+
+display=:$((90 + RANDOM % 400))
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null; kill $game_pid 2>/dev/null' EXIT
+export DISPLAY=$display
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+
+check() { # description, then a command that must succeed
+    local what=$1; shift
+    if "$@"; then passes=$((passes + 1)); echo "ok: $what"
+    else failures=$((failures + 1)); echo "FAILED: $what"; fi
+}
+
+window_exists() { xdotool search --name "^$1\$" >/dev/null 2>&1; }
+
+wait_window() { # name, seconds
+    local deadline=$((SECONDS + $2))
+    while [ $SECONDS -lt $deadline ]; do
+        window_exists "$1" && return 0
+        sleep 0.2
+    done
+    return 1
+}
+
+geometry_is() { # name x y width height: the client area on the screen
+    local info
+    info=$(xwininfo -name "$1" 2>/dev/null) || return 1
+    local x y w h
+    x=$(awk '/Absolute upper-left X/ {print $4}' <<<"$info")
+    y=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$info")
+    w=$(awk '/Width:/ {print $2}' <<<"$info")
+    h=$(awk '/Height:/ {print $2}' <<<"$info")
+    [ "$x $y $w $h" = "$2 $3 $4 $5" ] || { echo "  $1 is at $x $y, $w x $h"; return 1; }
+}
+
+click_at() { xdotool mousemove "$1" "$2" sleep 0.2 click 1; sleep 0.5; }
+
+ended_with_zero() { # waits for the game to end by itself
+    local deadline=$((SECONDS + 10))
+    while kill -0 "$game_pid" 2>/dev/null && [ $SECONDS -lt $deadline ]; do sleep 0.2; done
+    kill -0 "$game_pid" 2>/dev/null && return 1
+    wait "$game_pid"
+}
+
+start_game() {
+    "$game" >/dev/null 2>&1 &
+    game_pid=$!
+    wait_window Menu 20
+}
+
+# The main menu, the instructions, and the menu's end button.
+check "the main menu opens" start_game
+check "Menu's client area at 172,12, 707x492" geometry_is Menu 172 12 707 492
+click_at 680 446 # "Návod"
+check "Návod opens the instructions" wait_window "Instructions-Návod" 5
+check "Instructions' client area at 281,475, 451x246" geometry_is "Instructions-Návod" 281 475 451 246
+click_at 248 472 # "End-Konec"
+check "End-Konec ends the program with status 0" ended_with_zero
+
+# A new game: the dialogue panel and the inventory, the intro, the panel's end button.
+check "the main menu opens again" start_game
+click_at 385 335 # "NEW"
+check "NEW opens the dialogue panel" wait_window "Lindora - Lindora" 5
+check "the panel's client area at 23,22, 1011x502" geometry_is "Lindora - Lindora" 23 22 1011 502
+check "the inventory opens" wait_window "Inventory - Inventář" 5
+check "the inventory's client area at 51,579, 912x173" geometry_is "Inventory - Inventář" 51 579 912 173
+xdotool search --name '^Menu$' windowraise >/dev/null 2>&1
+click_at 680 446 # "Návod" on the menu, now out of use
+check "the menu takes no more clicks" bash -c '! xdotool search --name "^Instructions-Návod\$" >/dev/null 2>&1'
+xdotool search --name '^Lindora - Lindora$' windowraise >/dev/null 2>&1
+sleep 20
+check "no scene before the intro ends" bash -c '! xdotool search --name "^America - Amerika\$" >/dev/null 2>&1'
+check "the city map opens when the intro ends" wait_window "America - Amerika" 20
+check "the city map's client area at 172,12, 724x494" geometry_is "America - Amerika" 172 12 724 494
+click_at 955 334 # "END-KONEC"
+check "END-KONEC ends the program with status 0" ended_with_zero
+
+# An item dragged from the inventory onto a scene element of another window.
+if [ -n "$probe" ]; then
+    "$probe" >/dev/null 2>&1 &
+    game_pid=$!
+    wait_window "America - Amerika" 20
+    wait_window "Inventory - Inventář" 20
+    sleep 1
+    # item slot 1 (the rock) at 8,8 of the inventory, onto the beggar's bowl of the shop
+    xdotool mousemove 64 592 sleep 0.3 mousedown 1 sleep 0.3
+    for step in 1 2 3 4 5 6 7 8 9 10; do
+        xdotool mousemove $((64 + step * 18)) $((592 - step * 12)); sleep 0.1
+    done
+    xdotool mousemove 520 470 sleep 0.3 mousemove 524 474 sleep 0.3 mouseup 1
+    check "an item dropped on another window reaches its drop handler" ended_with_zero
+fi
+
+echo "smoke: $passes passed, $failures failed"
+[ "$failures" -eq 0 ]
