@@ -150,9 +150,12 @@ QWidget* FormWindow::createChild(Element& element)
     case ElementKind::TextBox: {
         auto* box = new QPlainTextEdit(parent);
         box->setReadOnly(true);
-        box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-        box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        // With a horizontal scroll bar, lines run on instead of wrapping.
+        const bool horizontal = design.scrollBars & 1;
+        box->setLineWrapMode(horizontal ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
+        box->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+        box->setVerticalScrollBarPolicy(design.scrollBars & 2 ? Qt::ScrollBarAsNeeded
+                                                              : Qt::ScrollBarAlwaysOff);
         box->document()->setDocumentMargin(2);
         setColors(box, QPalette::Base, toQColor(design.backColor, SystemColor::Window),
                   toQColor(design.foreColor, SystemColor::WindowText));

@@ -111,6 +111,7 @@ ElementLayout readElement(const QJsonObject& object, const std::string& form)
     element.caption = text(object, "caption");
     element.text = text(object, "text");
     element.multiLine = object["multiLine"].toBool(false);
+    element.scrollBars = object["scrollBars"].toInt(0);
     element.backColor = readColor(object, "backColor", where);
     element.foreColor = readColor(object, "foreColor", where);
     element.font = readFont(object);

@@ -40,6 +40,7 @@ struct ElementLayout {
     std::string caption;
     std::string text;
     bool multiLine = false;
+    int scrollBars = 0; // a text box's: 1 horizontal, 2 vertical, 3 both
     std::optional<Color> backColor;
     std::optional<Color> foreColor;
     FontSpec font;

@@ -5,6 +5,9 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
+#include <ostream>
+#include <string>
 
 namespace lindora::testing {
 namespace {
@@ -80,6 +83,8 @@ struct Correction {
     float left, top;            // written before the ticks
     float afterOneLeft, afterOneTop;
     float afterTwoLeft, afterTwoTop;
+
+    friend std::ostream& operator<<(std::ostream& out, const Correction& c) { return out << c.name; }
 };
 
 class RoadCrossingCorrection : public RoadCrossingTest,
@@ -159,6 +164,8 @@ struct HitCase {
     const char* name;
     float carLeft, carTop;
     bool hits;
+
+    friend std::ostream& operator<<(std::ostream& out, const HitCase& c) { return out << c.name; }
 };
 
 class RoadCrossingHit : public RoadCrossingTest, public ::testing::WithParamInterface<HitCase> {};
@@ -307,6 +314,8 @@ struct Wrap {
     Vehicle vehicle;
     float before; // Left written before the tick
     float after;  // Left after one tick of the lane
+
+    friend std::ostream& operator<<(std::ostream& out, const Wrap& c) { return out << c.name; }
 };
 
 class RoadCrossingWrap : public RoadCrossingTest, public ::testing::WithParamInterface<Wrap> {};
