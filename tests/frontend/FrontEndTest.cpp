@@ -131,6 +131,18 @@ TEST_F(FrontEndTest, KeysGoToTheFormsKeyHandlers)
     EXPECT_EQ(released, (std::vector<int>{65, 32, 37}));
 }
 
+TEST_F(FrontEndTest, TheInstructionsCloseBoxClosesThemAndAnyOtherEndsTheGame)
+{
+    QTest::mouseClick(&window(Form1::form), Qt::LeftButton, {}, middleOf(Form1::Label1));
+    window(Form2::form).close();
+    EXPECT_EQ(runtime->loadedForm("Form2"), nullptr);
+    EXPECT_EQ(frontEnd.window("Form2"), nullptr);
+    EXPECT_FALSE(runtime->ended());
+
+    window(Form1::form).close();
+    EXPECT_TRUE(runtime->ended());
+}
+
 TEST_F(FrontEndTest, EveryLayoutFontHasTheCzechLetters)
 {
     for (const char* name : {"Kristen ITC", "Harrington", "Square721 BdEx BT", "Orator10 BT",
