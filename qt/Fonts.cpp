@@ -29,11 +29,11 @@ QString fontFamilyFor(const std::string& layoutName)
     return found == families.end() ? QStringLiteral("Liberation Sans") : found->second;
 }
 
-QFont toQFont(const FontSpec& spec)
+QFont toQFont(const FontSpec& layoutFont)
 {
-    QFont font(fontFamilyFor(spec.name));
-    font.setPixelSize(int(std::lround(spec.size * 96.0 / 72.0)));
-    font.setBold(spec.bold);
+    QFont font(fontFamilyFor(layoutFont.name));
+    font.setPixelSize(int(std::lround(layoutFont.size * 96.0 / 72.0)));
+    font.setBold(layoutFont.bold);
     return font;
 }
 

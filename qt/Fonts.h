@@ -15,6 +15,6 @@ void registerBundledFonts();
 QString fontFamilyFor(const std::string& layoutName);
 
 // A layout font at its point size on a 96 dpi screen, as the windows were laid out.
-QFont toQFont(const FontSpec& spec);
+QFont toQFont(const FontSpec& layoutFont);
 
 } // namespace lindora::qt

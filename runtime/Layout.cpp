@@ -52,11 +52,11 @@ FontSpec readFont(const QJsonObject& object)
     FontSpec font;
     if (!object.contains("font"))
         return font;
-    const QJsonObject spec = object["font"].toObject();
-    font.name = text(spec, "name", font.name);
-    font.size = float(spec["size"].toDouble(font.size));
-    font.bold = spec["bold"].toBool(false);
-    font.charset = spec["charset"].toInt(0);
+    const QJsonObject stored = object["font"].toObject();
+    font.name = text(stored, "name", font.name);
+    font.size = float(stored["size"].toDouble(font.size));
+    font.bold = stored["bold"].toBool(false);
+    font.charset = stored["charset"].toInt(0);
     return font;
 }
 
