@@ -47,10 +47,15 @@ Canvas::Canvas(FrontEnd& frontEnd, std::string container, QWidget* parent)
     setAcceptDrops(true);
 }
 
+int Canvas::toPixels(float twips)
+{
+    return int(std::lround(twips / Runtime::TwipsPerPixel));
+}
+
 QRect Canvas::toPixels(const RectTwips& rect)
 {
-    const auto px = [](float twips) { return int(std::lround(twips / Runtime::TwipsPerPixel)); };
-    return QRect(px(rect.left), px(rect.top), px(rect.width), px(rect.height));
+    return QRect(toPixels(rect.left), toPixels(rect.top), toPixels(rect.width),
+                 toPixels(rect.height));
 }
 
 float Canvas::toTwips(int pixels)
@@ -98,9 +103,9 @@ void Canvas::paintElement(QPainter& painter, const Element& element)
     }
     case ElementKind::Line: {
         const ElementLayout& design = element.design();
-        const auto px = [](float twips) { return int(std::lround(twips / Runtime::TwipsPerPixel)); };
         painter.setPen(QPen(toQColor(SystemColor::WindowText), 1));
-        painter.drawLine(px(design.x1), px(design.y1), px(design.x2), px(design.y2));
+        painter.drawLine(toPixels(design.x1), toPixels(design.y1), toPixels(design.x2),
+                         toPixels(design.y2));
         break;
     }
     default:

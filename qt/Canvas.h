@@ -23,6 +23,7 @@ class Canvas : public QWidget {
 public:
     Canvas(FrontEnd& frontEnd, std::string container, QWidget* parent = nullptr);
 
+    static int toPixels(float twips); // the nearest pixel
     static QRect toPixels(const RectTwips& rect);
     static float toTwips(int pixels);
 

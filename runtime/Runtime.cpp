@@ -241,12 +241,6 @@ void Runtime::click(Element& element)
     raise(element.form(), element.name(), "Click");
 }
 
-void Runtime::clickAt(Form& form, float x, float y, std::string_view container)
-{
-    if (Element* hit = form.elementAt(x, y, container))
-        click(*hit);
-}
-
 bool Runtime::canDrag(const Element& element) const
 {
     return element.kind() == ElementKind::Image && element.automaticDrag() && element.visible()

@@ -48,7 +48,6 @@ public:
     // not fit a layout's form, element and event kind throws.
     void bind(const std::string& name, Handler handler);
     void bind(const std::string& name, void (*handler)(Runtime&));
-    bool hasHandler(const std::string& name) const { return m_handlers.contains(name); }
     // A form whose close box unloads it; every other close box ends the game.
     void closeBoxUnloads(FormId form) { m_closeUnloads.insert(std::string(form.name)); }
 
@@ -77,7 +76,6 @@ public:
     // Input, as the front end (or a test) delivers it. Each is ignored while a
     // handler runs or a box is open, after the end, and on a form out of use.
     void click(Element& element);
-    void clickAt(Form& form, float x, float y, std::string_view container = {});
     bool canDrag(const Element& element) const;
     void drop(Element& source, Form& target, float x, float y, std::string_view container = {});
     void keyPress(Form& form, int keyAscii);
