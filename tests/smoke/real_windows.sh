@@ -70,7 +70,10 @@ check "End-Konec ends the program with status 0" ended_with_zero
 
 # A new game: the dialogue panel and the inventory, the intro, the panel's end button.
 check "the main menu opens again" start_game
-click_at 385 335 # "NEW"
+xdotool mousemove 385 335 sleep 0.2 # "NEW"
+new_game_at=$(date +%s%N)
+xdotool click 1
+sleep 0.5
 check "NEW opens the dialogue panel" wait_window "Lindora - Lindora" 5
 check "the panel's client area at 23,22, 1011x502" geometry_is "Lindora - Lindora" 23 22 1011 502
 check "the inventory opens" wait_window "Inventory - Inventář" 5
@@ -79,9 +82,11 @@ xdotool search --name '^Menu$' windowraise >/dev/null 2>&1
 click_at 680 446 # "Návod" on the menu, now out of use
 check "the menu takes no more clicks" bash -c '! xdotool search --name "^Instructions-Návod\$" >/dev/null 2>&1'
 xdotool search --name '^Lindora - Lindora$' windowraise >/dev/null 2>&1
-sleep 20
-check "no scene before the intro ends" bash -c '! xdotool search --name "^America - Amerika\$" >/dev/null 2>&1'
-check "the city map opens when the intro ends" wait_window "America - Amerika" 20
+intro_ms() { echo $(( ($(date +%s%N) - new_game_at) / 1000000 )); }
+until window_exists "America - Amerika" || [ "$(intro_ms)" -ge 45000 ]; do sleep 0.05; done
+appeared=$(intro_ms)
+echo "  the city map appeared ${appeared} ms after NEW"
+check "the city map opens 32 seconds after NEW" test "$appeared" -ge 31900 -a "$appeared" -le 34000
 check "the city map's client area at 172,12, 724x494" geometry_is "America - Amerika" 172 12 724 494
 click_at 955 334 # "END-KONEC"
 check "END-KONEC ends the program with status 0" ended_with_zero
