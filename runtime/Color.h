@@ -20,10 +20,8 @@ struct Color {
     bool operator==(const Color&) const = default;
 };
 
-// The system colour numbers the game uses or falls back to.
+// The system colours that stand in where a layout stores no colour.
 namespace SystemColor {
-inline constexpr Color ScrollBar{0x80000000u};
-inline constexpr Color MenuText{0x80000007u};
 inline constexpr Color Window{0x80000005u};
 inline constexpr Color WindowText{0x80000008u};
 inline constexpr Color ButtonFace{0x8000000Fu};

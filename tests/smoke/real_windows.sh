@@ -9,12 +9,10 @@ probe=${2:-}
 failures=0
 passes=0
 
-display=:$((90 + RANDOM % 400))
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null; kill $game_pid 2>/dev/null' EXIT
-export DISPLAY=$display
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+game_pid=""
+source "$(dirname "$0")/virtual_display.sh"
+start_virtual_display
+trap 'kill $xvfb_pid $game_pid 2>/dev/null' EXIT
 
 check() { # description, then a command that must succeed
     local what=$1; shift
