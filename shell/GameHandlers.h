@@ -15,6 +15,19 @@ void bindStreet(Runtime& runtime);
 void bindShop(Runtime& runtime);
 void bindBrook(Runtime& runtime);
 void bindRoadCrossing(Runtime& runtime);
+void bindAntarctic(Runtime& runtime);
+void bindIgloo(Runtime& runtime);
+void bindCart(Runtime& runtime);
+void bindSphinx(Runtime& runtime);
+void bindPyramidEntrance(Runtime& runtime);
+void bindTomb(Runtime& runtime);
+void bindKangaroo(Runtime& runtime);
+void bindPagoda(Runtime& runtime);
+void bindCathedral(Runtime& runtime);
+void bindTower(Runtime& runtime);
+void bindFrogRace(Runtime& runtime);
+void bindChannelSwim(Runtime& runtime);
+void bindBottleChoice(Runtime& runtime);
 
 void bindGame(Runtime& runtime);
 

@@ -6,50 +6,9 @@ set -uo pipefail
 
 game=$1
 probe=${2:-}
-failures=0
-passes=0
-
-game_pid=""
-source "$(dirname "$0")/virtual_display.sh"
+source "$(dirname "$0")/smoke_lib.sh"
 start_virtual_display
 trap 'kill $xvfb_pid $game_pid 2>/dev/null' EXIT
-
-check() { # description, then a command that must succeed
-    local what=$1; shift
-    if "$@"; then passes=$((passes + 1)); echo "ok: $what"
-    else failures=$((failures + 1)); echo "FAILED: $what"; fi
-}
-
-window_exists() { xdotool search --name "^$1\$" >/dev/null 2>&1; }
-
-wait_window() { # name, seconds
-    local deadline=$((SECONDS + $2))
-    while [ $SECONDS -lt $deadline ]; do
-        window_exists "$1" && return 0
-        sleep 0.2
-    done
-    return 1
-}
-
-geometry_is() { # name x y width height: the client area on the screen
-    local info
-    info=$(xwininfo -name "$1" 2>/dev/null) || return 1
-    local x y w h
-    x=$(awk '/Absolute upper-left X/ {print $4}' <<<"$info")
-    y=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$info")
-    w=$(awk '/Width:/ {print $2}' <<<"$info")
-    h=$(awk '/Height:/ {print $2}' <<<"$info")
-    [ "$x $y $w $h" = "$2 $3 $4 $5" ] || { echo "  $1 is at $x $y, $w x $h"; return 1; }
-}
-
-click_at() { xdotool mousemove "$1" "$2" sleep 0.2 click 1; sleep 0.5; }
-
-ended_with_zero() { # waits for the game to end by itself
-    local deadline=$((SECONDS + 10))
-    while kill -0 "$game_pid" 2>/dev/null && [ $SECONDS -lt $deadline ]; do sleep 0.2; done
-    kill -0 "$game_pid" 2>/dev/null && return 1
-    wait "$game_pid"
-}
 
 start_game() {
     "$game" >/dev/null 2>&1 &
@@ -105,5 +64,4 @@ if [ -n "$probe" ]; then
     check "an item dropped on another window reaches its drop handler" ended_with_zero
 fi
 
-echo "smoke: $passes passed, $failures failed"
-[ "$failures" -eq 0 ]
+finish

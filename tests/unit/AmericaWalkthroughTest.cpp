@@ -21,14 +21,6 @@ constexpr int tick = Runtime::TimerResolutionMs;
 constexpr Color cyan{0x00FFFF00u};
 constexpr Color black{0x00000000u};
 
-// What an item slot holds: its tag, its picture and the picture's size in twips.
-struct Item {
-    const char* tag;
-    const char* picture;
-    float width;
-    float height;
-};
-
 constexpr Item rock{"kamen", "rock", 585, 600};
 constexpr Item coin{"mince", "coin", 675, 465};
 constexpr Item recipe{"recept", "shop_recipe", 1650, 1650};
@@ -50,33 +42,6 @@ enum class ShopStage { RockTaken, CoinTaken, Sold };
 
 class AmericaTest : public GameTest {
 protected:
-    void advanceTo(std::int64_t time) { advance(time - game().now()); }
-
-    Element& slot(int number) { return itemSlot(game(), number); }
-    std::optional<Color> inventoryColor() { return game().form(Form9::form).backColor(); }
-
-    void expectLines(const std::string& czechLine, const std::string& englishLine)
-    {
-        EXPECT_EQ(czech(), czechLine);
-        EXPECT_EQ(english(), englishLine);
-    }
-
-    void expectHolds(int number, const Item& item)
-    {
-        SCOPED_TRACE("item slot " + std::to_string(number));
-        Element& held = slot(number);
-        EXPECT_TRUE(held.visible());
-        EXPECT_EQ(held.tag(), item.tag);
-        EXPECT_EQ(held.picture(), item.picture);
-        EXPECT_EQ(held.width(), item.width);
-        EXPECT_EQ(held.height(), item.height);
-    }
-
-    void expectEmpty(int number)
-    {
-        EXPECT_FALSE(slot(number).visible()) << "item slot " << number;
-    }
-
     // From the city map's click on, with the crossing just loaded.
     void crossRoad()
     {

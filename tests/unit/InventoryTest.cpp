@@ -116,7 +116,6 @@ protected:
         lindora::linePair(game(), czechBefore, englishBefore);
     }
 
-    Element& slot(int number) { return lindora::itemSlot(game(), number); }
 
     void fill(const Slots& slots)
     {
