@@ -217,12 +217,13 @@ INSTANTIATE_TEST_SUITE_P(
                       RoadDrop{"OnTheLump", Form17::Image3, {Form17::Image1, Form17::Image2}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Pixel (x, y) of the window, as twips at the pixel's middle.
-Element* elementAtPixel(Form& form, int x, int y)
+// The element that takes a click or a drop at pixel (x, y) of the window.
+std::string elementAtPixel(Form& form, int x, int y)
 {
     const float half = Runtime::TwipsPerPixel / 2.0f;
-    return form.elementAt(float(x * Runtime::TwipsPerPixel) + half,
-                          float(y * Runtime::TwipsPerPixel) + half);
+    const Element* hit = form.elementAt(float(x * Runtime::TwipsPerPixel) + half,
+                                        float(y * Runtime::TwipsPerPixel) + half);
+    return hit ? hit->name() : "none";
 }
 
 TEST_F(KangarooTest, TheBottleLiesAboveTheKangarooAndTheStick)
@@ -232,13 +233,13 @@ TEST_F(KangarooTest, TheBottleLiesAboveTheKangarooAndTheStick)
     constexpr int overKangarooX = 430, overKangarooY = 440;
     constexpr int overStickX = 350, overStickY = 430;
     EXPECT_EQ(element(Form17::Image4).cursor(), CursorKind::Arrow);
-    EXPECT_EQ(elementAtPixel(scene(), overKangarooX, overKangarooY)->name(), "Image4");
-    EXPECT_EQ(elementAtPixel(scene(), overStickX, overStickY)->name(), "Image2");
+    EXPECT_EQ(elementAtPixel(scene(), overKangarooX, overKangarooY), "Image4");
+    EXPECT_EQ(elementAtPixel(scene(), overStickX, overStickY), "Image2");
 
     reach(Stage::Loaded);
     drag(Form9::Image2, Form17::Image4);
-    EXPECT_EQ(elementAtPixel(scene(), overKangarooX, overKangarooY)->name(), "Image6");
-    EXPECT_EQ(elementAtPixel(scene(), overStickX, overStickY)->name(), "Image6");
+    EXPECT_EQ(elementAtPixel(scene(), overKangarooX, overKangarooY), "Image6");
+    EXPECT_EQ(elementAtPixel(scene(), overStickX, overStickY), "Image6");
 
     // A loaded slingshot dropped there lands on the bottle, not on the kangaroo,
     // and stays in its slot.
