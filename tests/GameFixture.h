@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FormNames.h"
+#include "ScriptedBoxes.h"
 #include "runtime/Runtime.h"
 #include "shell/GameHandlers.h"
 #include "shell/Inventory.h"
@@ -14,31 +15,6 @@
 #include <vector>
 
 namespace lindora::testing {
-
-// Answers the game's modal boxes: records every message, types the queued answers.
-class ScriptedBoxes : public ModalBoxes {
-public:
-    void message(const std::string& title, const std::string& prompt) override
-    {
-        titles.push_back(title);
-        messages.push_back(prompt);
-    }
-    std::string input(const std::string& title, const std::string& prompt) override
-    {
-        titles.push_back(title);
-        prompts.push_back(prompt);
-        if (answers.empty())
-            return {};
-        std::string answer = answers.front();
-        answers.pop_front();
-        return answer;
-    }
-
-    std::vector<std::string> titles;
-    std::vector<std::string> messages;
-    std::vector<std::string> prompts;
-    std::deque<std::string> answers;
-};
 
 // What an item slot holds: its tag, its picture and the picture's size in twips.
 struct Item {
