@@ -4,15 +4,31 @@
 #include "runtime/Runtime.h"
 #include "shell/DialoguePanel.h"
 #include "shell/GameHandlers.h"
-#include "shell/Inventory.h"
 
 namespace lindora {
 
 using namespace forms;
 
+namespace {
+
+void Form15_Image1_Click(Runtime& runtime)
+{
+    linePair(runtime, "Nebezpečí", "Dangers");
+}
+
+// The tomb is loaded afresh here after every throw-out, its mummy walking from the load.
+void Form15_Image2_Click(Runtime& runtime)
+{
+    runtime.show(Form16::form);
+    runtime.hide(Form15::form);
+}
+
+} // namespace
+
 void bindPyramidEntrance(Runtime& runtime)
 {
-    (void)runtime;
+    BIND_HANDLER(runtime, Form15_Image1_Click);
+    BIND_HANDLER(runtime, Form15_Image2_Click);
 }
 
 } // namespace lindora
