@@ -15,6 +15,7 @@ namespace lindora::qt {
 FrontEnd::FrontEnd(Runtime& runtime)
     : m_runtime(runtime)
     , m_pictures(runtime.pictures())
+    , m_boxes([this] { sync(); }, [this] { restartRealTime(); })
 {
     m_runtime.setModalBoxes(&m_boxes);
     m_driver.setTimerType(Qt::PreciseTimer);
@@ -38,6 +39,14 @@ void FrontEnd::startClock()
     m_gameMs = m_runtime.now();
     m_driver.start();
     sync();
+}
+
+// Real time that passes while a box is open is no game time: a box opened by a
+// timer's tick holds up the driver itself, so its time is dropped on closing.
+void FrontEnd::restartRealTime()
+{
+    if (m_realTime.isValid())
+        m_lastRealMs = m_realTime.elapsed();
 }
 
 void FrontEnd::tick()

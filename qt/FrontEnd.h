@@ -49,6 +49,7 @@ protected:
 
 private:
     void tick();
+    void restartRealTime();
     void sync();
     void fail(const std::exception& error);
 

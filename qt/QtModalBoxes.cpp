@@ -5,8 +5,31 @@
 
 namespace lindora::qt {
 
+namespace {
+
+// Runs `close` when the box's scope ends, also when the dialog throws.
+struct ClosedAtExit {
+    const std::function<void()>& close;
+    ~ClosedAtExit()
+    {
+        if (close)
+            close();
+    }
+};
+
+} // namespace
+
+QtModalBoxes::QtModalBoxes(std::function<void()> beforeOpen, std::function<void()> afterClose)
+    : m_beforeOpen(std::move(beforeOpen))
+    , m_afterClose(std::move(afterClose))
+{
+}
+
 void QtModalBoxes::message(const std::string& title, const std::string& prompt)
 {
+    if (m_beforeOpen)
+        m_beforeOpen();
+    ClosedAtExit closed{m_afterClose};
     QMessageBox box;
     box.setWindowTitle(QString::fromStdString(title));
     box.setText(QString::fromStdString(prompt));
@@ -15,8 +38,12 @@ void QtModalBoxes::message(const std::string& title, const std::string& prompt)
     box.exec();
 }
 
+// OK gives the typed text as it stands; Cancel, Escape and the close box give "".
 std::string QtModalBoxes::input(const std::string& title, const std::string& prompt)
 {
+    if (m_beforeOpen)
+        m_beforeOpen();
+    ClosedAtExit closed{m_afterClose};
     QInputDialog dialog;
     dialog.setWindowTitle(QString::fromStdString(title));
     dialog.setLabelText(QString::fromStdString(prompt));
