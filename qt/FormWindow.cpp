@@ -18,11 +18,11 @@ namespace lindora::qt {
 namespace {
 
 // A picture box: a child window that shows its picture and the windowless
-// elements placed inside it.
+// elements placed inside it. It lies in the window or in another picture box.
 class PictureBoxCanvas : public Canvas {
 public:
-    PictureBoxCanvas(FrontEnd& frontEnd, FormWindow& window, const Element& box)
-        : Canvas(frontEnd, box.name(), &window)
+    PictureBoxCanvas(FrontEnd& frontEnd, FormWindow& window, const Element& box, QWidget* parent)
+        : Canvas(frontEnd, box.name(), parent)
         , m_window(window)
     {
     }
@@ -170,7 +170,7 @@ QWidget* FormWindow::createChild(Element& element)
         break;
     }
     case ElementKind::PictureBox:
-        widget = new PictureBoxCanvas(frontEnd(), *this, element);
+        widget = new PictureBoxCanvas(frontEnd(), *this, element, parent);
         break;
     default:
         return nullptr;

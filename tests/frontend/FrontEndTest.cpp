@@ -104,6 +104,38 @@ TEST_F(FrontEndTest, ElementsShowTheirActionCursorWithItsHotSpot)
     EXPECT_EQ(shop.cursor().shape(), Qt::ArrowCursor);
 }
 
+// The tower: a sizable window whose picture box reaches 48 pixels above the
+// client area and shows its photograph unscaled from its own top left, and a
+// small box inside it that clips the bottle picture to its top left 57x105.
+TEST_F(FrontEndTest, PictureBoxesDrawTheirPictureUnscaledAndClipped)
+{
+    frontEnd.deliver([](Runtime& game) { game.show(Form22::form); });
+    FormWindow& tower = window(Form22::form);
+    EXPECT_EQ(tower.geometry(), QRect(284, 23, 456, 644));
+    EXPECT_TRUE(tower.windowFlags() & Qt::WindowMaximizeButtonHint) << "a sizable border";
+
+    auto* scene = tower.findChild<QWidget*>("Picture1");
+    auto* bottle = tower.findChild<QWidget*>("Picture2");
+    ASSERT_NE(scene, nullptr);
+    ASSERT_NE(bottle, nullptr);
+    EXPECT_EQ(scene->parentWidget(), &tower);
+    EXPECT_EQ(bottle->parentWidget(), scene);
+    EXPECT_EQ(scene->geometry(), QRect(0, -48, 457, 705));
+    EXPECT_EQ(bottle->geometry(), QRect(240, 592, 57, 105));
+
+    const QImage shown = tower.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage photograph =
+        frontEnd.pictures().pixmap("tower_backdrop").toImage().convertToFormat(QImage::Format_RGB32);
+    for (const QPoint at : {QPoint(0, 0), QPoint(455, 0), QPoint(200, 300), QPoint(0, 643),
+                            QPoint(455, 643), QPoint(239, 600), QPoint(297, 600)})
+        EXPECT_EQ(shown.pixel(at), photograph.pixel(at + QPoint(0, 48))) << at.x() << "," << at.y();
+
+    const QImage clipped = bottle->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage picture =
+        frontEnd.pictures().pixmap("bottle").toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(clipped, picture.copy(0, 0, 57, 105));
+}
+
 TEST_F(FrontEndTest, EnterOnTheFocusedButtonClicksIt)
 {
     FormWindow& menu = window(Form1::form);
