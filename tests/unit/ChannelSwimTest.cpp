@@ -4,7 +4,12 @@
 
 #include "GameFixture.h"
 
+#include <QColor>
+#include <QImage>
+
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -64,6 +69,41 @@ TEST_F(ChannelSwimTest, StartsFromTheDesignStateWithEveryTimerOn)
     EXPECT_EQ(element(Form21::Image4).left(), waveStarts[2]);
     for (const ElementId timer : {Form21::Timer1, Form21::Timer2, Form21::Timer3, Form21::Timer4})
         EXPECT_TRUE(element(timer).enabled()) << timer.name;
+}
+
+// The shores are measured in pixel columns: the left one 0-46, the right one
+// 821-859, orange (255, 128, 65) on navy water (1, 0, 128), the whole height.
+// JPEG blurs a sharp edge within its 8-pixel block, so every column is told by
+// the nearer of the two colours, and away from the edges it holds them closely.
+TEST(ChannelSwimBackdrop, ShoresAndWaterInTheirColumnsAndColours)
+{
+    auto runtime = Runtime::withEmbeddedAssets();
+    const PictureInfo* info = runtime->pictures().find(runtime->layout("Form21").picture);
+    ASSERT_NE(info, nullptr);
+    const QImage backdrop(QString::fromStdString(info->resourcePath()));
+    ASSERT_EQ(backdrop.size(), QSize(860, 424));
+
+    const QColor orange(255, 128, 65);
+    const QColor navy(1, 0, 128);
+    const auto distance = [](QColor a, QColor b) {
+        return std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
+                         std::abs(a.blue() - b.blue())});
+    };
+    constexpr int leftShoreEnd = 46, rightShoreStart = 821;
+    constexpr int jpegBlock = 8, slack = 4;
+    for (const int row : {0, 211, 423}) {
+        for (int column = 0; column < 860; ++column) {
+            SCOPED_TRACE("column " + std::to_string(column) + " row " + std::to_string(row));
+            const bool shore = column <= leftShoreEnd || column >= rightShoreStart;
+            const QColor colour = backdrop.pixelColor(column, row);
+            const int off = distance(colour, shore ? orange : navy);
+            EXPECT_LT(off, distance(colour, shore ? navy : orange));
+            const bool nearAnEdge = std::abs(column - leftShoreEnd) <= jpegBlock
+                || std::abs(column - rightShoreStart) <= jpegBlock;
+            if (!nearAnEdge)
+                EXPECT_LE(off, slack);
+        }
+    }
 }
 
 // ---- One period: Timer1, Timer2, Timer3, Timer4 ------------------------------
