@@ -259,9 +259,8 @@ protected:
         advanceTo(loadedAt + firstStroke);
         for (std::size_t i = 0; swimming() && game().now() - loadedAt < limitMs; ++i) {
             strokes(1);
-            advance(gaps[i % gaps.size()]);
+            advance(std::min<std::int64_t>(gaps[i % gaps.size()], loadedAt + limitMs - game().now()));
         }
-        finishedAfter = game().now() - loadedAt;
         if (swimming())
             return Outcome::StillSwimming;
         return shown(Form22::form) ? Outcome::Won : Outcome::Lost;
@@ -274,8 +273,6 @@ protected:
         game().show(Form21::form);
         loadedAt = game().now();
     }
-
-    std::int64_t finishedAfter = 0;
 };
 
 TEST_F(ChannelSwimPace, FourStrokesASecondWinInUnderTwoMinutes)
