@@ -135,7 +135,7 @@ const std::vector<ChainCase> chainCases{
       {4000, cathedralAnswer, true, 0, false},
       {7999, cathedralAnswer, true, 0, false},
       {8000, cathedralHint, false, 1, true},
-      {30000, cathedralHint, false, 1, true}}},
+      {9000, cathedralHint, false, 1, true}}}, // until the swim ends
     {"CathedralSecondClickBeforeTheAnswer",
      Scene::Cathedral,
      {{0, Act::ClickMan}, {3999, Act::ClickMan}},
@@ -168,7 +168,7 @@ const std::vector<ChainCase> chainCases{
       {7000, towerThanks, true, 0, false},
       {11999, towerThanks, true, 0, false},
       {12000, towerSendsOn, false, 1, true},
-      {40000, towerSendsOn, false, 1, true}}},
+      {12014, towerSendsOn, false, 1, true}}}, // until the director's greeting
 };
 
 class LastLegChainTest : public GameTest, public ::testing::WithParamInterface<ChainCase> {
