@@ -6,6 +6,7 @@
 #include "runtime/Runtime.h"
 #include "shell/DialoguePanel.h"
 #include "shell/GameHandlers.h"
+#include "shell/TimerChain.h"
 
 namespace lindora {
 
@@ -23,8 +24,7 @@ void Form23_Timer1_Timer(Runtime& runtime)
 {
     linePair(runtime, "Pane řediteli, asi víte, proč přicházím.",
              "Director, you know, why I´m comming.");
-    runtime[Form23::Timer1].setEnabled(false);
-    runtime[Form23::Timer2].setEnabled(true);
+    passOn(runtime, Form23::Timer1, Form23::Timer2);
 }
 
 void Form23_Timer2_Timer(Runtime& runtime)
@@ -33,8 +33,7 @@ void Form23_Timer2_Timer(Runtime& runtime)
              "Jedna z těchto lahví je pravá morvanka. Vybírejte zodpovědně. Můžete volit jenom "
              "jednou.",
              "One from that bottles is right Morvan. Chose responsible. You can chosse only one.");
-    runtime[Form23::Timer2].setEnabled(false);
-    runtime[Form23::Timer3].setEnabled(true);
+    passOn(runtime, Form23::Timer2, Form23::Timer3);
 }
 
 // One half of the trembling: the office and its bottles shift by `offset`,
@@ -68,8 +67,7 @@ void chooseBottle(Runtime& runtime, ElementId bottle)
     runtime.messageBox("Uf to bylo štěstí.");
     runtime.messageBox("Uf it was luck.");
     runtime[Form23::Timer3].setEnabled(false);
-    runtime[Form23::Timer4].setEnabled(false);
-    runtime[Form23::Timer5].setEnabled(true);
+    passOn(runtime, Form23::Timer4, Form23::Timer5);
     runtime[bottle].setVisible(false);
 }
 
@@ -85,8 +83,7 @@ void Form23_Timer5_Timer(Runtime& runtime)
 {
     czechLine(runtime, "A tak se naše princezna vydala na cestu zpět. Mezitím se stala zajímavá "
                        "událost. Podívejme se na ni.");
-    runtime[Form23::Timer5].setEnabled(false);
-    runtime[Form23::Timer6].setEnabled(true);
+    passOn(runtime, Form23::Timer5, Form23::Timer6);
     for (const ElementId bottle : bottles)
         runtime[bottle].setPicture(runtime[Form23::Image9].picture());
 }
@@ -94,8 +91,7 @@ void Form23_Timer5_Timer(Runtime& runtime)
 void Form23_Timer6_Timer(Runtime& runtime)
 {
     czechLine(runtime, "Potom co se tolik snažila jsme jí to nemohli pokazit.");
-    runtime[Form23::Timer6].setEnabled(false);
-    runtime[Form23::Timer7].setEnabled(true);
+    passOn(runtime, Form23::Timer6, Form23::Timer7);
 }
 
 void Form23_Timer7_Timer(Runtime& runtime)

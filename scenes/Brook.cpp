@@ -5,6 +5,7 @@
 #include "runtime/Runtime.h"
 #include "shell/DialoguePanel.h"
 #include "shell/GameHandlers.h"
+#include "shell/TimerChain.h"
 #include "shell/Inventory.h"
 
 namespace lindora {
@@ -49,8 +50,7 @@ void Form10_Image2_DragDrop(Runtime& runtime, const EventArgs& args)
 void Form10_Timer2_Timer(Runtime& runtime)
 {
     linePair(runtime, "AKNAVROM", "NAVROM");
-    runtime[Form10::Timer2].setEnabled(false);
-    runtime[Form10::Timer3].setEnabled(true);
+    passOn(runtime, Form10::Timer2, Form10::Timer3);
 }
 
 void Form10_Timer3_Timer(Runtime& runtime)

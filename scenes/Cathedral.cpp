@@ -2,7 +2,7 @@
 
 #include "FormNames.h"
 #include "runtime/Runtime.h"
-#include "scenes/TimerChain.h"
+#include "shell/TimerChain.h"
 #include "shell/DialoguePanel.h"
 #include "shell/GameHandlers.h"
 

@@ -5,6 +5,7 @@
 #include "runtime/Runtime.h"
 #include "shell/DialoguePanel.h"
 #include "shell/GameHandlers.h"
+#include "shell/TimerChain.h"
 #include "shell/Inventory.h"
 
 namespace lindora {
@@ -85,8 +86,7 @@ void Form8_Timer3_Timer(Runtime& runtime)
 {
     linePair(runtime, "Tak tady je ten recept a ta lahev.",
              "So here is the pressciption and that bottle.");
-    runtime[Form8::Timer3].setEnabled(false);
-    runtime[Form8::Timer4].setEnabled(true);
+    passOn(runtime, Form8::Timer3, Form8::Timer4);
     Element& recipe = itemSlot(runtime, 1);
     recipe.setVisible(true);
     recipe.setPicture(runtime[Form8::Image8].picture());

@@ -5,6 +5,7 @@
 #include "runtime/Runtime.h"
 #include "shell/DialoguePanel.h"
 #include "shell/GameHandlers.h"
+#include "shell/TimerChain.h"
 
 #include <algorithm>
 #include <array>
@@ -28,8 +29,7 @@ constexpr std::array<std::string_view, 6> acceptedAnswers{
 void Form14_Timer2_Timer(Runtime& runtime)
 {
     linePair(runtime, "Nevíš kde najdu pyramidy?", "Don´t you know where I find the pyramids?");
-    runtime[Form14::Timer2].setEnabled(false);
-    runtime[Form14::Timer3].setEnabled(true);
+    passOn(runtime, Form14::Timer2, Form14::Timer3);
 }
 
 void Form14_Timer3_Timer(Runtime& runtime)

@@ -4,6 +4,7 @@
 #include "runtime/Runtime.h"
 #include "shell/DialoguePanel.h"
 #include "shell/GameHandlers.h"
+#include "shell/TimerChain.h"
 
 namespace lindora {
 
@@ -25,8 +26,7 @@ void Form7_Timer1_Timer(Runtime& runtime)
 {
     linePair(runtime, "Nevíte o nějakém kouzelném nápoji?",
              "Don´t you know about some magic drink?");
-    runtime[Form7::Timer1].setEnabled(false);
-    runtime[Form7::Timer2].setEnabled(true);
+    passOn(runtime, Form7::Timer1, Form7::Timer2);
 }
 
 void Form7_Timer2_Timer(Runtime& runtime)

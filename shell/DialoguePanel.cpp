@@ -6,6 +6,7 @@
 #include "FormNames.h"
 #include "runtime/Runtime.h"
 #include "shell/GameHandlers.h"
+#include "shell/TimerChain.h"
 
 namespace lindora {
 
@@ -29,13 +30,6 @@ void czechLine(Runtime& runtime, const std::string& czech)
 }
 
 namespace {
-
-// One link of the intro chain: its own timer off, the next one on.
-void passOn(Runtime& runtime, ElementId self, ElementId next)
-{
-    runtime[self].setEnabled(false);
-    runtime[next].setEnabled(true);
-}
 
 void Form4_Command1_Click(Runtime& runtime)
 {
