@@ -132,6 +132,19 @@ TEST_F(FrontEndTest, KeysGoToTheFormsKeyHandlers)
     EXPECT_EQ(released, (std::vector<int>{65, 32, 37}));
 }
 
+TEST_F(FrontEndTest, TheRaceShowsTheCrossHairEverywhereAndHasItsOwnIcon)
+{
+    frontEnd.deliver([](Runtime& game) { game.show(Form19::form); });
+    FormWindow& race = window(Form19::form);
+    const QImage crossHair = frontEnd.pictures().pixmap("cursor_crosshair").toImage();
+    for (const QPoint at : {middleOf(Form19::Image3), middleOf(Form19::Label2), QPoint(500, 300)}) {
+        moveMouse(race, at);
+        EXPECT_EQ(race.cursor().pixmap().toImage(), crossHair) << at.x() << "," << at.y();
+        EXPECT_EQ(race.cursor().hotSpot(), QPoint(6, 7));
+    }
+    EXPECT_FALSE(race.windowIcon().isNull());
+}
+
 // A key held down repeats as release and press pairs marked as repeats; only
 // its real release moves the race's frog, and only in the window it went down in.
 TEST_F(FrontEndTest, AHeldKeyMovesTheFrogOnceOnItsRealReleaseInItsOwnWindow)
