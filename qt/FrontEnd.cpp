@@ -21,6 +21,9 @@ FrontEnd::FrontEnd(Runtime& runtime)
     m_driver.setTimerType(Qt::PreciseTimer);
     m_driver.setInterval(driverPollMs);
     connect(&m_driver, &QTimer::timeout, this, [this] { tick(); });
+    m_releaseSettle.setSingleShot(true);
+    m_releaseSettle.setInterval(keyReleaseSettleMs);
+    connect(&m_releaseSettle, &QTimer::timeout, this, [this] { releaseHeldKey(); });
     qApp->installEventFilter(this);
 }
 
@@ -157,19 +160,64 @@ bool FrontEnd::eventFilter(QObject* watched, QEvent* event)
         return false;
     auto* window = dynamic_cast<FormWindow*>(widget->window());
     Form* form = window ? window->form() : nullptr;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const std::int64_t which = keyIdentity(*key);
+
+    // The X server repeats a held key as a release and a press at one moment; when
+    // the press comes too late for Qt to mark the pair as a repeat, it is this one.
+    if (press && m_heldRelease && m_heldRelease->key == which
+        && m_heldRelease->timestamp == key->timestamp()) {
+        m_keysDown[which] = m_heldRelease->instance;
+        m_heldRelease.reset();
+        m_releaseSettle.stop();
+    } else {
+        releaseHeldKey();
+    }
+
+    // A held key repeats its press; its release counts once, when it really comes
+    // up, and only in the window that took its press.
+    bool pressedHere = false;
+    if (!key->isAutoRepeat()) {
+        if (press) {
+            m_keysDown[which] = form ? form->instance() : 0;
+        } else if (auto down = m_keysDown.find(which); down != m_keysDown.end()) {
+            pressedHere = form && down->second == form->instance();
+            m_keysDown.erase(down);
+        }
+    }
     if (!form)
         return false;
-    const auto* key = static_cast<QKeyEvent*>(event);
     if (press) {
         const QString text = key->text();
         if (!text.isEmpty() && text.at(0).unicode() < 256)
             deliver([&](Runtime& runtime) { runtime.keyPress(*form, text.at(0).unicode()); });
-    } else if (!key->isAutoRepeat()) {
-        deliver([&](Runtime& runtime) {
-            runtime.keyUp(*form, keyCodeOf(*key), shiftStateOf(*key));
-        });
+    } else if (pressedHere) {
+        const HeldRelease release{which, key->timestamp(), form->instance(), keyCodeOf(*key),
+                                  shiftStateOf(*key)};
+        // Only a key from the window system can be repeated by it.
+        const bool mayRepeat = key->nativeScanCode() != 0 && key->timestamp() != 0;
+        m_heldRelease = release;
+        if (mayRepeat)
+            m_releaseSettle.start();
+        else
+            releaseHeldKey();
     }
     return false;
+}
+
+void FrontEnd::releaseHeldKey()
+{
+    if (!m_heldRelease)
+        return;
+    const HeldRelease release = *std::exchange(m_heldRelease, std::nullopt);
+    m_releaseSettle.stop();
+    for (Form* form : m_runtime.loadedForms()) {
+        if (form->instance() == release.instance) {
+            deliver([&](Runtime& runtime) {
+                runtime.keyUp(*form, release.keyCode, release.shift);
+            });
+        }
+    }
 }
 
 } // namespace lindora::qt

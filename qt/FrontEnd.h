@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace lindora {
@@ -27,6 +28,9 @@ public:
     // How often the real-time driver looks at the clock; well below the
     // runtime's timer resolution, so that no tick is late by a whole period.
     static constexpr int driverPollMs = 4;
+    // How long a key's release waits for a press that would make it part of
+    // the X server's automatic repeat rather than a real release.
+    static constexpr int keyReleaseSettleMs = 30;
 
     explicit FrontEnd(Runtime& runtime);
     ~FrontEnd() override;
@@ -52,12 +56,23 @@ private:
     void restartRealTime();
     void sync();
     void fail(const std::exception& error);
+    void releaseHeldKey();
 
     Runtime& m_runtime;
     Pictures m_pictures;
     QtModalBoxes m_boxes;
     std::map<std::string, FormWindow*> m_windows;
     std::map<std::string, std::uint64_t> m_raisedSerial;
+    std::map<std::int64_t, std::uint64_t> m_keysDown; // key, form instance that took its press
+    struct HeldRelease {
+        std::int64_t key = 0;
+        std::uint64_t timestamp = 0;
+        std::uint64_t instance = 0;
+        int keyCode = 0;
+        int shift = 0;
+    };
+    std::optional<HeldRelease> m_heldRelease;
+    QTimer m_releaseSettle;
     QTimer m_driver;
     QElapsedTimer m_realTime;
     std::int64_t m_lastRealMs = 0;

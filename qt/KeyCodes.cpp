@@ -30,4 +30,11 @@ int shiftStateOf(const QKeyEvent& event)
         | (modifiers & Qt::AltModifier ? 4 : 0);
 }
 
+std::int64_t keyIdentity(const QKeyEvent& event)
+{
+    if (event.nativeScanCode() != 0)
+        return event.nativeScanCode();
+    return -std::int64_t(event.key());
+}
+
 } // namespace lindora::qt

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QKeyEvent>
+#include <cstdint>
 
 namespace lindora::qt {
 
@@ -10,5 +11,9 @@ int keyCodeOf(const QKeyEvent& event);
 
 // The shift state: 1 Shift, 2 Ctrl, 4 Alt.
 int shiftStateOf(const QKeyEvent& event);
+
+// Which physical key an event is about, the same for its press and its release
+// whatever the modifiers: the scan code where the platform gives one, else the key.
+std::int64_t keyIdentity(const QKeyEvent& event);
 
 } // namespace lindora::qt

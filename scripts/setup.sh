@@ -8,7 +8,7 @@ packages=(
     librsvg2-bin
     fonts-comic-neue fonts-urw-base35 fonts-liberation2 fonts-dejavu-core
     libgtest-dev
-    xvfb xdotool x11-utils x11-apps
+    xvfb xdotool x11-utils x11-apps x11-xserver-utils
 )
 
 missing=()

@@ -148,19 +148,96 @@ TEST_F(FrontEndTest, EnterOnTheFocusedButtonClicksIt)
 
 TEST_F(FrontEndTest, KeysGoToTheFormsKeyHandlers)
 {
+    // The cathedral has no key handlers of its own in the game.
     std::vector<int> pressed;
     std::vector<int> released;
-    runtime->bind("Form19_Form_KeyPress",
+    runtime->bind("Form20_Form_KeyPress",
                   [&](Runtime&, const EventArgs& args) { pressed.push_back(args.keyAscii); });
-    runtime->bind("Form19_Form_KeyUp",
+    runtime->bind("Form20_Form_KeyUp",
                   [&](Runtime&, const EventArgs& args) { released.push_back(args.keyCode); });
-    frontEnd.deliver([](Runtime& game) { game.show(Form19::form); });
-    FormWindow& race = window(Form19::form);
-    QTest::keyClick(&race, Qt::Key_A);
-    QTest::keyClick(&race, Qt::Key_Space);
-    QTest::keyClick(&race, Qt::Key_Left);
+    frontEnd.deliver([](Runtime& game) { game.show(Form20::form); });
+    FormWindow& cathedral = window(Form20::form);
+    QTest::keyClick(&cathedral, Qt::Key_A);
+    QTest::keyClick(&cathedral, Qt::Key_Space);
+    QTest::keyClick(&cathedral, Qt::Key_Left);
     EXPECT_EQ(pressed, (std::vector<int>{'a', ' '}));
     EXPECT_EQ(released, (std::vector<int>{65, 32, 37}));
+}
+
+TEST_F(FrontEndTest, TheRaceShowsTheCrossHairEverywhereAndHasItsOwnIcon)
+{
+    frontEnd.deliver([](Runtime& game) { game.show(Form19::form); });
+    FormWindow& race = window(Form19::form);
+    const QImage crossHair = frontEnd.pictures().pixmap("cursor_crosshair").toImage();
+    for (const QPoint at : {middleOf(Form19::Image3), middleOf(Form19::Label2), QPoint(500, 300)}) {
+        moveMouse(race, at);
+        EXPECT_EQ(race.cursor().pixmap().toImage(), crossHair) << at.x() << "," << at.y();
+        EXPECT_EQ(race.cursor().hotSpot(), QPoint(6, 7));
+    }
+    EXPECT_FALSE(race.windowIcon().isNull());
+}
+
+// A key held down repeats as release and press pairs marked as repeats; only
+// its real release moves the race's frog, and only in the window it went down in.
+TEST_F(FrontEndTest, AHeldKeyMovesTheFrogOnceOnItsRealReleaseInItsOwnWindow)
+{
+    frontEnd.deliver([](Runtime& game) {
+        game.show(Form9::form);
+        game.show(Form19::form);
+    });
+    FormWindow& race = window(Form19::form);
+    FormWindow& inventory = window(Form9::form);
+    const Element& frog = (*runtime)[Form19::Image6];
+    auto send = [](QWidget& to, QEvent::Type type, bool repeat) {
+        QKeyEvent key(type, Qt::Key_Space, Qt::NoModifier, " ", repeat);
+        QApplication::sendEvent(&to, &key);
+    };
+
+    send(race, QEvent::KeyPress, false);
+    for (int repeat = 0; repeat < 5; ++repeat) {
+        send(race, QEvent::KeyRelease, true);
+        send(race, QEvent::KeyPress, true);
+    }
+    EXPECT_EQ(frog.left(), 0);
+    EXPECT_EQ(frog.picture(), "frog_player_hop");
+    send(race, QEvent::KeyRelease, false);
+    EXPECT_EQ(frog.left(), 40);
+    EXPECT_EQ(frog.picture(), "frog_player_sit");
+
+    // Down in the inventory, up in the race; then down in the race, up elsewhere.
+    send(inventory, QEvent::KeyPress, false);
+    send(race, QEvent::KeyRelease, false);
+    send(race, QEvent::KeyPress, false);
+    send(inventory, QEvent::KeyRelease, false);
+    send(race, QEvent::KeyRelease, false);
+    EXPECT_EQ(frog.left(), 40);
+}
+
+// When the X server's repeated press arrives too late for Qt to mark the pair,
+// the release and the press still share one timestamp, and that gives them away.
+TEST_F(FrontEndTest, ARepeatQtCouldNotMarkStillDoesNotMoveTheFrog)
+{
+    frontEnd.deliver([](Runtime& game) { game.show(Form19::form); });
+    FormWindow& race = window(Form19::form);
+    const Element& frog = (*runtime)[Form19::Image6];
+    constexpr quint32 spaceScanCode = 65;
+    auto send = [&](QEvent::Type type, ulong timestamp) {
+        QKeyEvent key(type, Qt::Key_Space, Qt::NoModifier, spaceScanCode, 0, 0, " ");
+        key.setTimestamp(timestamp);
+        QApplication::sendEvent(&race, &key);
+    };
+
+    send(QEvent::KeyPress, 1000);
+    for (ulong repeat = 1; repeat <= 5; ++repeat) {
+        send(QEvent::KeyRelease, 1000 + repeat * 33);
+        send(QEvent::KeyPress, 1000 + repeat * 33);
+    }
+    send(QEvent::KeyRelease, 1400);
+    EXPECT_EQ(frog.left(), 0); // the last release waits for a press that never comes
+    for (int wait = 0; wait < 200 && frog.left() == 0; ++wait)
+        QTest::qWait(10);
+    EXPECT_EQ(frog.left(), 40);
+    EXPECT_EQ(frog.picture(), "frog_player_sit");
 }
 
 TEST_F(FrontEndTest, TheInstructionsCloseBoxClosesThemAndAnyOtherEndsTheGame)
