@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace lindora {
@@ -22,12 +23,13 @@ class FormWindow;
 // Shows the runtime as real windows, feeds it real input and moves its clock
 // with real time. After every delivery it brings the windows up to date; when
 // the game ends it quits the application with status 0.
+//
+// The clock sleeps: one single-shot timer wakes the front end when the next
+// game tick is due and is set again after every delivery; while no game timer
+// runs, nothing wakes it. Game time stands still while a handler runs or a
+// box is open.
 class FrontEnd : public QObject {
 public:
-    // How often the real-time driver looks at the clock; well below the
-    // runtime's timer resolution, so that no tick is late by a whole period.
-    static constexpr int driverPollMs = 4;
-
     explicit FrontEnd(Runtime& runtime);
     ~FrontEnd() override;
 
@@ -44,11 +46,20 @@ public:
     // The window of a loaded form, if it has one.
     FormWindow* window(const std::string& form) const;
 
+    // Real milliseconds until the clock wakes next; nullopt while it sleeps
+    // with nothing due.
+    std::optional<int> msUntilWake() const;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void tick();
+    void wake();
+    void armClock();
+    // Game time at this real moment, and banking it before input runs.
+    std::int64_t gameTimeNow() const;
+    void holdClock();
+    void resumeClock();
     void sync();
     void fail(const std::exception& error);
 
@@ -57,10 +68,11 @@ private:
     QtModalBoxes m_boxes;
     std::map<std::string, FormWindow*> m_windows;
     std::map<std::string, std::uint64_t> m_raisedSerial;
-    QTimer m_driver;
+    QTimer m_wake;
     QElapsedTimer m_realTime;
-    std::int64_t m_lastRealMs = 0;
-    std::int64_t m_gameMs = 0;
+    bool m_clockStarted = false;
+    std::int64_t m_gameMs = 0;            // game time at the real moment below
+    std::int64_t m_realNsAtGameMs = 0;
     bool m_quitting = false;
 };
 

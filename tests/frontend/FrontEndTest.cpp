@@ -143,6 +143,21 @@ TEST_F(FrontEndTest, TheInstructionsCloseBoxClosesThemAndAnyOtherEndsTheGame)
     EXPECT_TRUE(runtime->ended());
 }
 
+TEST_F(FrontEndTest, TheClockSleepsUntilAGameTimerIsDue)
+{
+    frontEnd.startClock();
+    EXPECT_EQ(frontEnd.msUntilWake(), std::nullopt) << "no timer runs at the main menu";
+
+    QTest::mouseClick(&window(Form1::form), Qt::LeftButton, {}, middleOf(Form1::Label5)); // NEW
+    const std::optional<int> untilFirstLine = frontEnd.msUntilWake();
+    ASSERT_TRUE(untilFirstLine) << "the intro's first line is due";
+    EXPECT_GT(*untilFirstLine, 1000);
+    EXPECT_LE(*untilFirstLine, 2000);
+
+    frontEnd.deliver([](Runtime& game) { game[Form4::Timer1].setEnabled(false); });
+    EXPECT_EQ(frontEnd.msUntilWake(), std::nullopt) << "set again after every delivery";
+}
+
 TEST_F(FrontEndTest, EveryLayoutFontHasTheCzechLetters)
 {
     for (const char* name : {"Kristen ITC", "Harrington", "Square721 BdEx BT", "Orator10 BT",

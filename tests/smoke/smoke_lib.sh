@@ -2,6 +2,10 @@
 # check, wait for windows by name, read their geometry and click.
 # The caller sets game_pid when it starts a program, and reads passes and failures.
 
+# A fresh machine has no locale set; the game and the tools that look at it run
+# that way here, whatever locale the test runner has.
+unset LANG LANGUAGE LC_ALL $(compgen -e | grep '^LC_')
+
 failures=0
 passes=0
 game_pid=""
