@@ -88,7 +88,7 @@ void FrontEnd::wake()
     // sets the clock again when it closes.
     if (m_runtime.busy() || m_runtime.modalOpen())
         return;
-    deliver([this](Runtime& runtime) { runtime.catchUpTo(m_gameMs); });
+    deliver([](Runtime&) {}); // the delivery itself moves the clock
 }
 
 void FrontEnd::deliver(const std::function<void(Runtime&)>& input)
@@ -101,6 +101,10 @@ void FrontEnd::deliver(const std::function<void(Runtime&)>& input)
     if (outermost)
         holdClock();
     try {
+        // The game's clock reaches the present first: ticks due by now come
+        // before the input, and a timer it switches on counts from now.
+        if (outermost && m_clockStarted)
+            m_runtime.catchUpTo(m_gameMs);
         input(m_runtime);
     } catch (const std::exception& error) {
         fail(error);
