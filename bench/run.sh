@@ -21,16 +21,19 @@ trap 'kill $pid $xvfb_pid 2>/dev/null' EXIT
 median() { sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'; }
 mapped() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
 
-start() { # program, title of its first window; prints ms to that window mapped
+start() { # program, title of its first window; sets pid, and started_ms to that window mapped
     local began
     began=$(date +%s%N)
     "$1" >/dev/null 2>&1 &
     pid=$!
     until mapped "$2"; do sleep 0.002; done
-    echo $(( ($(date +%s%N) - began) / 1000000 ))
+    started_ms=$(( ($(date +%s%N) - began) / 1000000 ))
 }
 
-stop() { kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; pid=""; }
+stop() { # title of the first window, which must be gone before the next start
+    kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; pid=""
+    while mapped "$1"; do sleep 0.01; done
+}
 
 # CPU time of all threads in ns, and their context switches (wake-ups and preemptions).
 cpu_ns() { cat /proc/"$pid"/task/*/schedstat | awk '{ s += $1 } END { print s }'; }
@@ -46,23 +49,23 @@ idle_figures() { # prints "cpu% switches/s" over $idle seconds
         'BEGIN { printf "%.3f %.2f", c / (t * 1e7), s / t }'
 }
 
-startups() { # program, title; prints the median
+startups() { # program, title; sets median_ms
     local times=()
-    for _ in $(seq "$runs"); do times+=("$(start "$1" "$2")"); stop; done
-    echo "  $(basename "$1") start-up runs, ms: ${times[*]}" >&2
-    printf '%s\n' "${times[@]}" | median
+    for _ in $(seq "$runs"); do start "$1" "$2"; times+=("$started_ms"); stop "$2"; done
+    echo "$(basename "$1") start-up runs, ms: ${times[*]}"
+    median_ms=$(printf '%s\n' "${times[@]}" | median)
 }
 
-floor_start=$(startups "$floor" '^Floor one$')
-game_start=$(startups "$game" '^Menu$')
+startups "$floor" '^Floor one$'; floor_start=$median_ms
+startups "$game" '^Menu$'; game_start=$median_ms
 
-start "$floor" '^Floor one$' >/dev/null
+start "$floor" '^Floor one$'
 sleep 1
 floor_rss=$(resident_kib)
 read -r floor_cpu floor_switches <<<"$(idle_figures)"
-stop
+stop '^Floor one$'
 
-start "$game" '^Menu$' >/dev/null
+start "$game" '^Menu$'
 sleep 1
 menu_rss=$(resident_kib)
 read -r menu_cpu menu_switches <<<"$(idle_figures)"
@@ -71,7 +74,7 @@ until mapped '^America - Amerika$'; do sleep 0.1; done
 sleep 1
 map_rss=$(resident_kib)
 read -r map_cpu map_switches <<<"$(idle_figures)"
-stop
+stop '^Menu$'
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "-" }'; }
 row() { printf '%-44s %10s %10s %7s\n' "$@"; }

@@ -28,6 +28,17 @@ wait_window() { # name, seconds
     return 1
 }
 
+titles_are() { # the start of a window's name, then its whole caption
+    # Both title properties, the old-style one too, decoded in a UTF-8 locale.
+    local id values
+    id=$(xdotool search --name "^$1" 2>/dev/null | head -n 1)
+    [ -n "$id" ] || return 1
+    values=$(LC_ALL=C.UTF-8 xprop -id "$id" WM_NAME _NET_WM_NAME 2>/dev/null)
+    [ "$(grep -cxF -e "WM_NAME(STRING) = \"$2\"" -e "WM_NAME(COMPOUND_TEXT) = \"$2\"" \
+        -e "_NET_WM_NAME(UTF8_STRING) = \"$2\"" <<<"$values")" -eq 2 ] \
+        || { echo "  $values"; return 1; }
+}
+
 geometry_is() { # name x y width height: the client area on the screen
     local info
     info=$(xwininfo -name "$1" 2>/dev/null) || return 1
