@@ -1,6 +1,6 @@
 // Lindora: the princess's journey for the seven bottles of the magic drink.
 
-#include "qt/Fonts.h"
+#include "qt/Application.h"
 #include "qt/FrontEnd.h"
 #include "runtime/Runtime.h"
 #include "shell/GameHandlers.h"
@@ -11,7 +11,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(lindora::Runtime::Title);
-    lindora::qt::registerBundledFonts();
+    lindora::qt::setUpApplication();
 
     auto runtime = lindora::Runtime::withEmbeddedAssets();
     lindora::bindGame(*runtime);

@@ -11,8 +11,14 @@ namespace lindora::qt {
 // application object exists.
 void registerBundledFonts();
 
-// The bundled face that stands in for a font the layouts name.
-QString fontFamilyFor(const std::string& layoutName);
+// The face built into the program that stands in for a font the layouts name:
+// its family, a name of the game's own that no installed font carries, and
+// its weight.
+struct BundledFace {
+    QString family;
+    QFont::Weight weight;
+};
+BundledFace bundledFaceFor(const FontSpec& layoutFont);
 
 // A layout font at its point size on a 96 dpi screen, as the windows were laid out.
 QFont toQFont(const FontSpec& layoutFont);

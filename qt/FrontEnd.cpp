@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <algorithm>
+#include <climits>
 #include <vector>
 
 namespace lindora::qt {
@@ -15,12 +16,12 @@ namespace lindora::qt {
 FrontEnd::FrontEnd(Runtime& runtime)
     : m_runtime(runtime)
     , m_pictures(runtime.pictures())
-    , m_boxes([this] { sync(); }, [this] { restartRealTime(); })
+    , m_boxes([this] { sync(); })
 {
     m_runtime.setModalBoxes(&m_boxes);
-    m_driver.setTimerType(Qt::PreciseTimer);
-    m_driver.setInterval(driverPollMs);
-    connect(&m_driver, &QTimer::timeout, this, [this] { tick(); });
+    m_wake.setSingleShot(true);
+    m_wake.setTimerType(Qt::PreciseTimer);
+    connect(&m_wake, &QTimer::timeout, this, [this] { wake(); });
     m_releaseSettle.setSingleShot(true);
     m_releaseSettle.setInterval(keyReleaseSettleMs);
     connect(&m_releaseSettle, &QTimer::timeout, this, [this] { releaseHeldKey(); });
@@ -38,41 +39,83 @@ FrontEnd::~FrontEnd()
 void FrontEnd::startClock()
 {
     m_realTime.start();
-    m_lastRealMs = 0;
+    m_clockStarted = true;
     m_gameMs = m_runtime.now();
-    m_driver.start();
+    m_realNsAtGameMs = 0;
     sync();
+    armClock();
 }
 
-// Real time that passes while a box is open is no game time: a box opened by a
-// timer's tick holds up the driver itself, so its time is dropped on closing.
-void FrontEnd::restartRealTime()
+std::int64_t FrontEnd::gameTimeNow() const
 {
-    if (m_realTime.isValid())
-        m_lastRealMs = m_realTime.elapsed();
+    constexpr std::int64_t nsPerMs = 1'000'000;
+    return m_gameMs + (m_realTime.nsecsElapsed() - m_realNsAtGameMs + nsPerMs / 2) / nsPerMs;
 }
 
-void FrontEnd::tick()
+void FrontEnd::holdClock()
 {
-    const std::int64_t real = m_realTime.elapsed();
-    const std::int64_t passed = real - std::exchange(m_lastRealMs, real);
-    // While a handler runs or a box is open, game time stands still.
+    if (!m_clockStarted)
+        return;
+    m_gameMs = gameTimeNow();
+    m_realNsAtGameMs = m_realTime.nsecsElapsed();
+}
+
+void FrontEnd::resumeClock()
+{
+    if (m_clockStarted)
+        m_realNsAtGameMs = m_realTime.nsecsElapsed();
+}
+
+void FrontEnd::armClock()
+{
+    if (!m_clockStarted || m_quitting)
+        return;
+    const std::optional<std::int64_t> due = m_runtime.nextTickDue();
+    if (!due) {
+        m_wake.stop();
+        return;
+    }
+    const std::int64_t wait = std::clamp<std::int64_t>(*due - gameTimeNow(), 0, INT_MAX);
+    m_wake.start(int(wait));
+}
+
+std::optional<int> FrontEnd::msUntilWake() const
+{
+    if (!m_wake.isActive())
+        return std::nullopt;
+    return m_wake.remainingTime();
+}
+
+void FrontEnd::wake()
+{
+    // A box's own event loop may run this; the delivery that opened the box
+    // sets the clock again when it closes.
     if (m_runtime.busy() || m_runtime.modalOpen())
         return;
-    m_gameMs += passed;
-    deliver([this](Runtime& runtime) { runtime.catchUpTo(m_gameMs); });
+    deliver([](Runtime&) {}); // the delivery itself moves the clock
 }
 
 void FrontEnd::deliver(const std::function<void(Runtime&)>& input)
 {
     if (m_quitting)
         return;
+    // Only the outermost delivery moves the clock: one made while a handler
+    // or a box is open is ignored by the runtime anyway.
+    const bool outermost = !m_runtime.busy() && !m_runtime.modalOpen();
+    if (outermost)
+        holdClock();
     try {
+        // The game's clock reaches the present first: ticks due by now come
+        // before the input, and a timer it switches on counts from now.
+        if (outermost && m_clockStarted)
+            m_runtime.catchUpTo(m_gameMs);
         input(m_runtime);
     } catch (const std::exception& error) {
         fail(error);
         return;
     }
+    if (outermost)
+        resumeClock(); // the time the handler and its boxes took is no game time
     afterInput();
 }
 
@@ -82,19 +125,20 @@ void FrontEnd::afterInput()
         return;
     if (m_runtime.ended()) {
         m_quitting = true;
-        m_driver.stop();
+        m_wake.stop();
         for (auto& [name, window] : m_windows)
             window->hide();
         QCoreApplication::exit(0);
         return;
     }
     sync();
+    armClock();
 }
 
 void FrontEnd::fail(const std::exception& error)
 {
     m_quitting = true;
-    m_driver.stop();
+    m_wake.stop();
     QMessageBox::critical(nullptr, Runtime::Title, QString::fromUtf8(error.what()));
     QCoreApplication::exit(1);
 }

@@ -23,11 +23,13 @@ class FormWindow;
 // Shows the runtime as real windows, feeds it real input and moves its clock
 // with real time. After every delivery it brings the windows up to date; when
 // the game ends it quits the application with status 0.
+//
+// The clock sleeps: one single-shot timer wakes the front end when the next
+// game tick is due and is set again after every delivery; while no game timer
+// runs, nothing wakes it. Game time stands still while a handler runs or a
+// box is open.
 class FrontEnd : public QObject {
 public:
-    // How often the real-time driver looks at the clock; well below the
-    // runtime's timer resolution, so that no tick is late by a whole period.
-    static constexpr int driverPollMs = 4;
     // How long a key's release waits for a press that would make it part of
     // the X server's automatic repeat rather than a real release.
     static constexpr int keyReleaseSettleMs = 30;
@@ -48,12 +50,20 @@ public:
     // The window of a loaded form, if it has one.
     FormWindow* window(const std::string& form) const;
 
+    // Real milliseconds until the clock wakes next; nullopt while it sleeps
+    // with nothing due.
+    std::optional<int> msUntilWake() const;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void tick();
-    void restartRealTime();
+    void wake();
+    void armClock();
+    // Game time at this real moment, and banking it before input runs.
+    std::int64_t gameTimeNow() const;
+    void holdClock();
+    void resumeClock();
     void sync();
     void fail(const std::exception& error);
     void releaseHeldKey();
@@ -73,10 +83,11 @@ private:
     };
     std::optional<HeldRelease> m_heldRelease;
     QTimer m_releaseSettle;
-    QTimer m_driver;
+    QTimer m_wake;
     QElapsedTimer m_realTime;
-    std::int64_t m_lastRealMs = 0;
-    std::int64_t m_gameMs = 0;
+    bool m_clockStarted = false;
+    std::int64_t m_gameMs = 0;            // game time at the real moment below
+    std::int64_t m_realNsAtGameMs = 0;
     bool m_quitting = false;
 };
 

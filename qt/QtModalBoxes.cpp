@@ -5,23 +5,8 @@
 
 namespace lindora::qt {
 
-namespace {
-
-// Runs `close` when the box's scope ends, also when the dialog throws.
-struct ClosedAtExit {
-    const std::function<void()>& close;
-    ~ClosedAtExit()
-    {
-        if (close)
-            close();
-    }
-};
-
-} // namespace
-
-QtModalBoxes::QtModalBoxes(std::function<void()> beforeOpen, std::function<void()> afterClose)
+QtModalBoxes::QtModalBoxes(std::function<void()> beforeOpen)
     : m_beforeOpen(std::move(beforeOpen))
-    , m_afterClose(std::move(afterClose))
 {
 }
 
@@ -29,7 +14,6 @@ void QtModalBoxes::message(const std::string& title, const std::string& prompt)
 {
     if (m_beforeOpen)
         m_beforeOpen();
-    ClosedAtExit closed{m_afterClose};
     QMessageBox box;
     box.setWindowTitle(QString::fromStdString(title));
     box.setText(QString::fromStdString(prompt));
@@ -43,7 +27,6 @@ std::string QtModalBoxes::input(const std::string& title, const std::string& pro
 {
     if (m_beforeOpen)
         m_beforeOpen();
-    ClosedAtExit closed{m_afterClose};
     QInputDialog dialog;
     dialog.setWindowTitle(QString::fromStdString(title));
     dialog.setLabelText(QString::fromStdString(prompt));

@@ -1,6 +1,7 @@
 #include "Runtime.h"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 #include <tuple>
 
@@ -347,6 +348,14 @@ void Runtime::catchUpTo(std::int64_t time)
             nextTick = time + interval;
         fireTimer(*next, nextTick);
     }
+}
+
+std::optional<std::int64_t> Runtime::nextTickDue() const
+{
+    const Element* next = nextDueTimer(std::numeric_limits<std::int64_t>::max());
+    if (!next)
+        return std::nullopt;
+    return next->nextTick();
 }
 
 } // namespace lindora

@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -89,6 +90,9 @@ public:
     // Real time: moves the clock to `time`; a timer that is late ticks once and
     // goes on from now, so a stall never brings a burst of catch-up ticks.
     void catchUpTo(std::int64_t time);
+    // When the earliest tick of any running timer is due; none while no timer
+    // runs. A real-time driver sleeps until then.
+    std::optional<std::int64_t> nextTickDue() const;
 
 private:
     struct EndRequested {};

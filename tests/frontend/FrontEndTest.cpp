@@ -10,10 +10,14 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QRawFont>
 #include <QPushButton>
 #include <QMouseEvent>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
 
 namespace lindora::qt {
 namespace {
@@ -252,15 +256,59 @@ TEST_F(FrontEndTest, TheInstructionsCloseBoxClosesThemAndAnyOtherEndsTheGame)
     EXPECT_TRUE(runtime->ended());
 }
 
-TEST_F(FrontEndTest, EveryLayoutFontHasTheCzechLetters)
+TEST_F(FrontEndTest, TheClockSleepsUntilAGameTimerIsDue)
 {
-    for (const char* name : {"Kristen ITC", "Harrington", "Square721 BdEx BT", "Orator10 BT",
-                             "NewsGoth Dm BT", "MS Sans Serif"}) {
-        const QFont font = toQFont(FontSpec{name, 12, false, 238});
-        EXPECT_TRUE(QFontInfo(font).family().startsWith(fontFamilyFor(name))) << name;
-        const QFontMetrics metrics(font);
+    frontEnd.startClock();
+    EXPECT_EQ(frontEnd.msUntilWake(), std::nullopt) << "no timer runs at the main menu";
+
+    QTest::mouseClick(&window(Form1::form), Qt::LeftButton, {}, middleOf(Form1::Label5)); // NEW
+    const std::optional<int> untilFirstLine = frontEnd.msUntilWake();
+    ASSERT_TRUE(untilFirstLine) << "the intro's first line is due";
+    EXPECT_GT(*untilFirstLine, 1000);
+    EXPECT_LE(*untilFirstLine, 2000);
+
+    frontEnd.deliver([](Runtime& game) { game[Form4::Timer1].setEnabled(false); });
+    EXPECT_EQ(frontEnd.msUntilWake(), std::nullopt) << "set again after every delivery";
+}
+
+TEST_F(FrontEndTest, EveryLayoutFontIsABuiltInFaceInItsWeightWithTheCzechLetters)
+{
+    // Built-in faces under names no installed font carries, whatever cuts of
+    // their original families the machine has.
+    struct Face {
+        std::string layoutName;
+        bool bold;
+        QString family;
+        QFont::Weight weight;
+    };
+    const std::vector<Face> faces{
+        {"Kristen ITC", true, "Lindora Playful", QFont::Bold},
+        {"Harrington", true, "Lindora Ornate", QFont::DemiBold},
+        {"Square721 BdEx BT", false, "Lindora Wide", QFont::DemiBold}, // one cut: bold extended
+        {"Orator10 BT", true, "Lindora Typewriter", QFont::Bold},
+        {"NewsGoth Dm BT", false, "Lindora Grotesque", QFont::Normal},
+        {"MS Sans Serif", false, "Lindora Sans", QFont::Normal},
+        {"MS Sans Serif", true, "Lindora Sans", QFont::Bold},
+    };
+    std::set<std::pair<std::string, bool>> used;
+    for (const FormLayout& layout : runtime->layouts()) {
+        used.insert({layout.font.name, layout.font.bold});
+        for (const ElementLayout& element : layout.elements)
+            used.insert({element.font.name, element.font.bold});
+    }
+    for (const auto& [name, bold] : used) {
+        SCOPED_TRACE(name + (bold ? " bold" : " regular"));
+        const auto face = std::find_if(faces.begin(), faces.end(), [&](const Face& f) {
+            return f.layoutName == name && f.bold == bold;
+        });
+        ASSERT_NE(face, faces.end()) << "a layout font without a built-in face";
+        const QFont font = toQFont(FontSpec{name, 12, bold, 238});
+        EXPECT_EQ(QFontInfo(font).family(), face->family);
+        const QRawFont raw = QRawFont::fromFont(font);
+        EXPECT_EQ(raw.familyName(), face->family);
+        EXPECT_EQ(raw.weight(), face->weight);
         for (const char32_t letter : std::u32string_view(U"ěščřžýáíéúůďťňĚŠČŘŽÝÁÍÉÚŮĎŤŇ´"))
-            EXPECT_TRUE(metrics.inFontUcs4(letter)) << name << " lacks U+" << std::hex << int(letter);
+            EXPECT_TRUE(raw.supportsCharacter(letter)) << "lacks U+" << std::hex << int(letter);
     }
 }
 

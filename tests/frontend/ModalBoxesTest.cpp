@@ -77,7 +77,7 @@ class InputBoxTest : public ModalBoxesTest, public ::testing::WithParamInterface
 TEST_P(InputBoxTest, GivesTheTypedTextOnOkAndNothingOtherwise)
 {
     const Answering& answering = GetParam();
-    QtModalBoxes boxes({}, {});
+    QtModalBoxes boxes({});
     QString title;
     QString label;
     whenOpen([&](QInputDialog& dialog) {
@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ModalBoxesTest, TakesTenThousandCharactersWhole)
 {
     const QString longAnswer = QString(9994, QChar(0x010D)) + QString::fromUtf8("člověk");
-    QtModalBoxes boxes({}, {});
+    QtModalBoxes boxes({});
     whenOpen([&](QInputDialog& dialog) {
         dialog.findChild<QLineEdit*>()->setText(longAnswer);
         dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
@@ -121,14 +121,12 @@ TEST_F(ModalBoxesTest, TakesTenThousandCharactersWhole)
     EXPECT_EQ(QString::fromStdString(boxes.input("Lindora", prompt)), longAnswer);
 }
 
-// The front end brings its windows up to date before a box opens, and restarts
-// its real-time count when the box has closed.
-TEST_F(ModalBoxesTest, TellTheFrontEndBeforeOpeningAndAfterClosing)
+// The front end brings its windows up to date before a box opens.
+TEST_F(ModalBoxesTest, TellTheFrontEndBeforeOpening)
 {
     std::vector<std::string> told;
     QtModalBoxes boxes(
-        [&] { told.push_back(QApplication::activeModalWidget() ? "open" : "before"); },
-        [&] { told.push_back(QApplication::activeModalWidget() ? "still open" : "after"); });
+        [&] { told.push_back(QApplication::activeModalWidget() ? "open" : "before"); });
     whenOpen([&](QInputDialog& dialog) {
         told.push_back("shown");
         dialog.close();
@@ -139,7 +137,7 @@ TEST_F(ModalBoxesTest, TellTheFrontEndBeforeOpeningAndAfterClosing)
             box->close();
     });
     boxes.message("Lindora", "Hello");
-    EXPECT_EQ(told, (std::vector<std::string>{"before", "shown", "after", "before", "after"}));
+    EXPECT_EQ(told, (std::vector<std::string>{"before", "shown", "before"}));
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // The front end's tests need a QApplication; they run on Qt's offscreen platform.
 
-#include "qt/Fonts.h"
+#include "qt/Application.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -10,7 +10,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    lindora::qt::registerBundledFonts();
+    lindora::qt::setUpApplication();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -2,7 +2,7 @@
 // on the beggar's bowl has spilled the coin, 1 if none came within 30 seconds.
 
 #include "FormNames.h"
-#include "qt/Fonts.h"
+#include "qt/Application.h"
 #include "qt/FrontEnd.h"
 #include "runtime/Runtime.h"
 #include "shell/GameHandlers.h"
@@ -17,7 +17,7 @@ using namespace lindora::forms;
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    qt::registerBundledFonts();
+    qt::setUpApplication();
     auto runtime = Runtime::withEmbeddedAssets();
     bindGame(*runtime);
     qt::FrontEnd frontEnd(*runtime);

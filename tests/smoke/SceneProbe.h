@@ -4,7 +4,7 @@
 // probes under smoke/scenes/ each set up their point and say when their check
 // has passed. The probe exits 0 then, or 1 after the given seconds.
 
-#include "qt/Fonts.h"
+#include "qt/Application.h"
 #include "qt/FrontEnd.h"
 #include "runtime/Runtime.h"
 #include "shell/GameHandlers.h"
@@ -21,7 +21,7 @@ inline int runSceneProbe(int argc, char** argv, const std::function<void(Runtime
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(Runtime::Title);
-    qt::registerBundledFonts();
+    qt::setUpApplication();
     auto runtime = Runtime::withEmbeddedAssets();
     bindGame(*runtime);
     qt::FrontEnd frontEnd(*runtime);

@@ -22,6 +22,7 @@ check "Menu's client area at 172,12, 707x492" geometry_is Menu 172 12 707 492
 click_at 680 446 # "Návod"
 check "Návod opens the instructions" wait_window "Instructions-Návod" 5
 check "Instructions' client area at 281,475, 451x246" geometry_is "Instructions-Návod" 281 475 451 246
+check "both title properties read Instructions-Návod" titles_are Instructions "Instructions-Návod"
 click_at 248 472 # "End-Konec"
 check "End-Konec ends the program with status 0" ended_with_zero
 
@@ -35,6 +36,7 @@ check "NEW opens the dialogue panel" wait_window "Lindora - Lindora" 5
 check "the panel's client area at 23,22, 1011x502" geometry_is "Lindora - Lindora" 23 22 1011 502
 check "the inventory opens" wait_window "Inventory - Inventář" 5
 check "the inventory's client area at 51,579, 912x173" geometry_is "Inventory - Inventář" 51 579 912 173
+check "both title properties read Inventory - Inventář" titles_are Inventory "Inventory - Inventář"
 xdotool search --name '^Menu$' windowraise >/dev/null 2>&1
 click_at 680 446 # "Návod" on the menu, now out of use
 check "the menu takes no more clicks" bash -c '! xdotool search --name "^Instructions-Návod\$" >/dev/null 2>&1'

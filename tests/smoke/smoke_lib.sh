@@ -2,6 +2,10 @@
 # check, wait for windows by name, read their geometry and click.
 # The caller sets game_pid when it starts a program, and reads passes and failures.
 
+# A fresh machine has no locale set; the game and the tools that look at it run
+# that way here, whatever locale the test runner has.
+unset LANG LANGUAGE LC_ALL $(compgen -e | grep '^LC_')
+
 failures=0
 passes=0
 game_pid=""
@@ -22,6 +26,17 @@ wait_window() { # name, seconds
         sleep 0.2
     done
     return 1
+}
+
+titles_are() { # the start of a window's name, then its whole caption
+    # Both title properties, the old-style one too, decoded in a UTF-8 locale.
+    local id values
+    id=$(xdotool search --name "^$1" 2>/dev/null | head -n 1)
+    [ -n "$id" ] || return 1
+    values=$(LC_ALL=C.UTF-8 xprop -id "$id" WM_NAME _NET_WM_NAME 2>/dev/null)
+    [ "$(grep -cxF -e "WM_NAME(STRING) = \"$2\"" -e "WM_NAME(COMPOUND_TEXT) = \"$2\"" \
+        -e "_NET_WM_NAME(UTF8_STRING) = \"$2\"" <<<"$values")" -eq 2 ] \
+        || { echo "  $values"; return 1; }
 }
 
 geometry_is() { # name x y width height: the client area on the screen

@@ -187,6 +187,24 @@ TEST_F(RuntimeRules, RealTimeNeverBurstsAfterAStall)
     EXPECT_EQ(takeEvents(), std::vector<std::string>{"Form1_Timer1_Timer@1150"});
 }
 
+TEST_F(RuntimeRules, NextTickDueIsTheEarliestRunningTimerOrNone)
+{
+    EXPECT_EQ(runtime.nextTickDue(), std::nullopt) << "nothing loaded, nothing due";
+    runtime.form(form1);
+    EXPECT_EQ(runtime.nextTickDue(), 100);
+    element("Timer1").setEnabled(false);
+    element("Timer2").setEnabled(false);
+    EXPECT_EQ(runtime.nextTickDue(), std::nullopt) << "no timer runs";
+    runtime.advanceBy(40);
+    element("Timer3").setEnabled(true); // 1 ms, held to the resolution
+    element("Timer4").setEnabled(true);
+    EXPECT_EQ(runtime.nextTickDue(), 40 + Runtime::TimerResolutionMs);
+    runtime.advanceBy(Runtime::TimerResolutionMs);
+    EXPECT_EQ(runtime.nextTickDue(), 40 + 2 * Runtime::TimerResolutionMs) << "re-armed after a tick";
+    runtime.unload(form1);
+    EXPECT_EQ(runtime.nextTickDue(), std::nullopt) << "an unloaded form's timers end";
+}
+
 TEST_F(RuntimeRules, WhileABoxIsOpenNothingElseRunsAndTimeStandsStill)
 {
     runtime.bind("Form2_Image1_Click", [](Runtime& rt, const EventArgs&) {

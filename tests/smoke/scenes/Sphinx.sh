@@ -24,7 +24,9 @@ riddle_box_gone() {
 answer() { # text: typed into the riddle's box
     xdotool windowfocus --sync "$(riddle_box)" >/dev/null 2>&1
     sleep 0.3
-    xdotool type --delay 120 "$1"
+    # xdotool reads its own argument as UTF-8 only in a UTF-8 locale; the game
+    # it types into still runs with none.
+    LC_ALL=C.UTF-8 xdotool type --delay 120 "$1"
     sleep 0.5
 }
 

@@ -1,0 +1,344 @@
+#include "RandomPlay.h"
+
+#include "IntendedUses.h"
+#include "JourneyPoints.h"
+#include "shell/GameHandlers.h"
+
+#include <cmath>
+#include <exception>
+
+namespace lindora::soak {
+
+namespace {
+
+constexpr std::size_t traceLength = 40;
+constexpr int longestAdvanceMs = 5000;
+constexpr std::string_view inventory = "Form9";
+
+std::string nameOf(const Element& element)
+{
+    return element.form().name() + "." + element.name();
+}
+
+std::string nameOf(ElementId id)
+{
+    return std::string(id.form) + "." + std::string(id.name);
+}
+
+bool isTimer(ElementId id)
+{
+    return id.name.starts_with("Timer");
+}
+
+} // namespace
+
+RandomPlay::RandomPlay(std::uint64_t seed)
+    : m_random(seed)
+{
+    newGame(0);
+}
+
+void RandomPlay::newGame(std::size_t journeyPoint)
+{
+    const JourneyPoint& point = journeyPoints().at(journeyPoint);
+    note("new game at the " + std::string(point.name));
+    m_game = Runtime::withEmbeddedAssets();
+    bindGame(*m_game);
+    m_game->setModalBoxes(this);
+    startGame(*m_game);
+    point.arrive(*m_game);
+    ++m_games;
+}
+
+bool RandomPlay::step()
+{
+    if (!m_failure.empty())
+        return false;
+    ++m_events;
+    m_cause = Cause::Other;
+    m_causeElement.clear();
+    const std::array<SlotState, 4> before = slots();
+    bool freshGame = false;
+    try {
+        constexpr int eventsPerJump = 300;
+        if (m_game->ended() || below(eventsPerJump) == 0) {
+            newGame(std::size_t(below(int(journeyPoints().size()))));
+            freshGame = true;
+        } else {
+            play();
+        }
+    } catch (const std::exception& error) {
+        fail(std::string("an exception escaped: ") + error.what());
+        return false;
+    } catch (...) {
+        fail("an exception escaped");
+        return false;
+    }
+    if (!freshGame)
+        check(before);
+    for (const Form* form : m_game->loadedForms()) {
+        if (form->visible())
+            m_formsSeen.insert(form->name());
+    }
+    return m_failure.empty();
+}
+
+void RandomPlay::play()
+{
+    const int roll = below(1000);
+    if (roll < 370)
+        click();
+    else if (roll < 630)
+        drop();
+    else if (roll < 890)
+        advanceClock();
+    else if (roll < 997)
+        key();
+    else
+        closeBox();
+}
+
+// Mostly the window in front, as a player plays; now and then any visible one.
+Form* RandomPlay::randomVisibleForm()
+{
+    std::vector<Form*> visible;
+    Form* front = nullptr;
+    for (Form* form : m_game->loadedForms()) {
+        if (!form->visible())
+            continue;
+        visible.push_back(form);
+        if (!front || form->showSerial() > front->showSerial())
+            front = form;
+    }
+    if (visible.empty())
+        return nullptr;
+    return below(5) < 3 ? front : visible[std::size_t(below(int(visible.size())))];
+}
+
+// Mostly a visible element that can take a click or a drop, now and then any.
+Element* RandomPlay::randomElement(Form& form)
+{
+    std::vector<Element*> candidates;
+    const bool anyElement = below(8) == 0;
+    for (const auto& element : form.elements()) {
+        if (anyElement || (element->visible() && element->kind() != ElementKind::Timer))
+            candidates.push_back(element.get());
+    }
+    return candidates.empty() ? nullptr : candidates[std::size_t(below(int(candidates.size())))];
+}
+
+void RandomPlay::click()
+{
+    Form* form = randomVisibleForm();
+    Element* element = form ? randomElement(*form) : nullptr;
+    if (!element)
+        return;
+    note("click " + nameOf(*element));
+    m_cause = Cause::Click;
+    m_causeElement = nameOf(*element);
+    m_game->click(*element);
+}
+
+void RandomPlay::drop()
+{
+    // Only what the player can pick up is dragged: a visible automatic-drag image.
+    std::vector<Element*> draggable;
+    for (Form* form : m_game->loadedForms()) {
+        for (const auto& element : form->elements()) {
+            if (m_game->canDrag(*element))
+                draggable.push_back(element.get());
+        }
+    }
+    Form* target = randomVisibleForm();
+    if (draggable.empty() || !target) {
+        click();
+        return;
+    }
+    Element& source = *draggable[std::size_t(below(int(draggable.size())))];
+    auto within = [&](float start, float size) {
+        return start + std::uniform_real_distribution<float>(0, std::max(size, 1.0f))(m_random);
+    };
+    float x = 0;
+    float y = 0;
+    std::string container;
+    Element* over = below(4) == 0 ? nullptr : randomElement(*target);
+    if (over) {
+        x = within(over->left(), over->width());
+        y = within(over->top(), over->height());
+        container = over->container();
+    } else {
+        x = within(0, target->layout().client.width);
+        y = within(0, target->layout().client.height);
+    }
+    Element* hit = target->elementAt(x, y, container);
+    note("drop " + nameOf(source) + " on " + (hit ? nameOf(*hit) : target->name()));
+    m_cause = Cause::Drop;
+    m_causeElement = hit ? nameOf(*hit) : std::string();
+    m_game->drop(source, *target, x, y, container);
+}
+
+void RandomPlay::key()
+{
+    Form* form = randomVisibleForm();
+    if (!form)
+        return;
+    if (below(2) == 0) {
+        const int character = 1 + below(255);
+        note("key press " + std::to_string(character) + " in " + form->name());
+        m_game->keyPress(*form, character);
+    } else {
+        const int code = below(256);
+        note("key up " + std::to_string(code) + " in " + form->name());
+        m_game->keyUp(*form, code, below(8));
+    }
+}
+
+void RandomPlay::closeBox()
+{
+    if (Form* form = randomVisibleForm()) {
+        note("close box of " + form->name());
+        m_game->closeBox(*form);
+    }
+}
+
+void RandomPlay::advanceClock()
+{
+    // Spread evenly over the orders of magnitude, from 1 ms to 5 s.
+    const double exponent = std::uniform_real_distribution<double>(0, std::log(longestAdvanceMs))(m_random);
+    const auto ms = std::int64_t(std::lround(std::exp(exponent)));
+    note("advance " + std::to_string(ms) + " ms");
+    m_cause = Cause::Clock;
+    m_game->advanceBy(ms);
+}
+
+void RandomPlay::message(const std::string&, const std::string& prompt)
+{
+    note("message box: " + prompt.substr(0, 60));
+    tryInputWhileABoxIsOpen();
+}
+
+std::string RandomPlay::input(const std::string&, const std::string& prompt)
+{
+    tryInputWhileABoxIsOpen();
+    std::string answer = randomAnswer();
+    note("input box: " + prompt.substr(0, 60) + " <- " + std::to_string(answer.size()) + " bytes");
+    return answer;
+}
+
+std::string RandomPlay::randomAnswer()
+{
+    switch (below(8)) {
+    case 0:
+        return {};
+    case 1: {
+        std::string text(10000, ' ');
+        for (char& c : text)
+            c = char('a' + below(26));
+        return text;
+    }
+    case 2:
+        return "\xff\xfe\xc3\x28\xa0\xa1\xed\xa0\x80"; // no valid UTF-8
+    case 3:
+        return "Příliš žluťoučký kůň úpěl ďábelské ódy";
+    case 4: {
+        std::string bytes(std::size_t(below(65)), '\0');
+        for (char& c : bytes)
+            c = char(below(256));
+        return bytes;
+    }
+    case 5:
+        return " \r\n\t ";
+    case 6:
+        return "man";
+    default:
+        return "Člověk";
+    }
+}
+
+// While a box is open, input to any window must change nothing.
+void RandomPlay::tryInputWhileABoxIsOpen()
+{
+    Form* form = randomVisibleForm();
+    Element* element = form ? randomElement(*form) : nullptr;
+    if (!element)
+        return;
+    auto revisions = [&] {
+        std::uint64_t sum = 0;
+        for (const Form* loaded : m_game->loadedForms())
+            sum += loaded->revision();
+        return sum;
+    };
+    const std::uint64_t before = revisions();
+    m_game->click(*element);
+    m_game->keyPress(*form, 'a');
+    if (revisions() != before)
+        fail("a click on " + nameOf(*element) + " ran while a box was open");
+}
+
+std::array<RandomPlay::SlotState, 4> RandomPlay::slots()
+{
+    std::array<SlotState, 4> states{};
+    // Looking must not load the inventory: read it only when it is loaded.
+    Form* window = m_game ? m_game->loadedForm(inventory) : nullptr;
+    for (int slot = 0; window && slot < 4; ++slot) {
+        const Element& held = window->element("Image" + std::to_string(slot + 1));
+        states[std::size_t(slot)] = {held.visible(), held.tag()};
+    }
+    return states;
+}
+
+void RandomPlay::check(const std::array<SlotState, 4>& before)
+{
+    if (!m_game->ended()) {
+        bool anyVisible = false;
+        for (const Form* form : m_game->loadedForms())
+            anyVisible = anyVisible || form->visible();
+        if (!anyVisible)
+            fail("no window is visible while the game runs");
+    }
+    const std::array<SlotState, 4> after = slots();
+    for (int slot = 0; slot < 4; ++slot) {
+        const SlotState& was = before[std::size_t(slot)];
+        const SlotState& is = after[std::size_t(slot)];
+        if (!was.visible || (is.visible && is.tag == was.tag))
+            continue;
+        if (!intended(slot + 1, was, is)) {
+            fail("item slot " + std::to_string(slot + 1) + ": \"" + was.tag + "\" became "
+                 + (is.visible ? "\"" + is.tag + "\"" : "nothing") + ", by no intended use");
+        }
+    }
+}
+
+bool RandomPlay::intended(int slot, const SlotState& before, const SlotState& after) const
+{
+    const std::string_view becomes = after.visible ? std::string_view(after.tag) : gone;
+    for (const IntendedUse& use : intendedUses()) {
+        if (use.slot != slot || use.becomes != becomes
+            || (use.tag != anyItem && use.tag != before.tag))
+            continue;
+        if (isTimer(use.by) ? m_cause == Cause::Clock
+                            : (m_cause == Cause::Click || m_cause == Cause::Drop)
+                                  && m_causeElement == nameOf(use.by))
+            return true;
+    }
+    return false;
+}
+
+void RandomPlay::note(std::string event)
+{
+    m_trace.push_back("game " + std::to_string(m_games) + ", event " + std::to_string(m_events)
+                      + ": " + std::move(event));
+    if (m_trace.size() > traceLength)
+        m_trace.pop_front();
+}
+
+void RandomPlay::fail(const std::string& what)
+{
+    if (!m_failure.empty())
+        return;
+    m_failure = what + "\nthe events that led to it:\n";
+    for (const std::string& event : m_trace)
+        m_failure += "  " + event + "\n";
+}
+
+} // namespace lindora::soak
