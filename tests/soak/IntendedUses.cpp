@@ -6,7 +6,6 @@ namespace lindora::soak {
 
 using namespace forms;
 
-// Elements of windows still to be built are named as strings until their layouts land.
 // The items' uses, and the quirks of the game's design by which an item
 // leaves a slot all the same.
 const std::vector<IntendedUse>& intendedUses()
@@ -26,14 +25,14 @@ const std::vector<IntendedUse>& intendedUses()
         {2, "ll", "lll", Form9::Image2, "rule 2: the branch into the bottle with leaf"},
         {4, "vetev", gone, Form9::Image2, "rule 2"},
         {2, "lll", gone, Form10::Timer3, "the first bottle is done"},
-        {1, "kytka", "sliz", ElementId{"Form12", "Image2"}, "the radiator thaws the flower"},
-        {1, "sliz", gone, ElementId{"Form12", "Image4"}, "the slime into the television's tank"},
+        {1, "kytka", "sliz", Form12::Image2, "the radiator thaws the flower"},
+        {1, "sliz", gone, Form12::Image4, "the slime into the television's tank"},
         {1, "guma", gone, Form9::Image2, "rule 3: the rubber leaf onto the forked stick"},
         {2, "y", "prak", Form9::Image2, "rule 3"},
         {2, anyItem, "prak", Form9::Image2, "design: rule 3 retags whatever slot 2 holds"},
         {3, "butr", gone, Form9::Image2, "rule 4: the lump into the slingshot"},
         {2, "prak", "pkp", Form9::Image2, "rule 4"},
-        {2, "pkp", gone, ElementId{"Form17", "Image4"}, "the loaded slingshot at the kangaroo"},
+        {2, "pkp", gone, Form17::Image4, "the loaded slingshot at the kangaroo"},
     };
     return uses;
 }

@@ -41,12 +41,12 @@ RandomPlay::RandomPlay(std::uint64_t seed)
 void RandomPlay::newGame(std::size_t journeyPoint)
 {
     const JourneyPoint& point = journeyPoints().at(journeyPoint);
-    note("new game at the " + std::string(point.name));
+    note("new game at " + point.name);
     m_game = Runtime::withEmbeddedAssets();
     bindGame(*m_game);
-    m_game->setModalBoxes(this);
     startGame(*m_game);
-    point.arrive(*m_game);
+    arrive(*m_game, point);
+    m_game->setModalBoxes(this);
     ++m_games;
 }
 
