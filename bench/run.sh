@@ -26,7 +26,10 @@ start() { # program, title of its first window; sets pid, and started_ms to that
     began=$(date +%s%N)
     "$1" >/dev/null 2>&1 &
     pid=$!
-    until mapped "$2"; do sleep 0.002; done
+    until mapped "$2"; do
+        kill -0 "$pid" 2>/dev/null || { echo "$(basename "$1") ended before its window showed"; exit 1; }
+        sleep 0.002
+    done
     started_ms=$(( ($(date +%s%N) - began) / 1000000 ))
 }
 
