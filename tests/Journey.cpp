@@ -20,11 +20,13 @@ void Player::drag(ElementId source, ElementId target)
                    over.top() + over.height() / 2, over.container());
 }
 
-void Player::typeKey(FormId form, int keyAscii)
+void Player::typeKeys(FormId form, int keyAscii, int times)
 {
     Form& window = m_runtime.form(form);
-    m_runtime.keyPress(window, keyAscii);
-    m_runtime.keyUp(window, keyAscii, 0);
+    for (int key = 0; key < times; ++key) {
+        m_runtime.keyPress(window, keyAscii);
+        m_runtime.keyUp(window, keyAscii, 0);
+    }
 }
 
 namespace {
@@ -140,8 +142,7 @@ void pagoda(Player& p)
 // 312 strides of 40 twips reach the finish long before the fastest rival.
 void frogRace(Player& p)
 {
-    for (int stride = 0; stride < 312; ++stride)
-        p.typeKey(Form19::form, enter);
+    p.typeKeys(Form19::form, enter, 312);
     p.advance(2 * tick);
 }
 
@@ -154,8 +155,7 @@ void cathedral(Player& p)
 // 272 strokes of 40 twips from 840 reach 11720 before any wave comes near.
 void channelSwim(Player& p)
 {
-    for (int stroke = 0; stroke < 272; ++stroke)
-        p.typeKey(Form21::form, enter);
+    p.typeKeys(Form21::form, enter, 272);
     p.advance(tick);
 }
 

@@ -20,8 +20,8 @@ public:
 
     void click(ElementId id);
     void drag(ElementId source, ElementId target);
-    // A key that gives a character, pressed and released in `form`.
-    void typeKey(FormId form, int keyAscii);
+    // A key that gives a character, pressed and released `times` in `form`.
+    void typeKeys(FormId form, int keyAscii, int times);
     void advance(std::int64_t ms) { m_runtime.advanceBy(ms); }
     void advanceTo(std::int64_t time) { advance(time - m_runtime.now()); }
 

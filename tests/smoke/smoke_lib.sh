@@ -11,6 +11,11 @@ passes=0
 game_pid=""
 source "$(dirname "${BASH_SOURCE[0]}")/virtual_display.sh"
 
+start_program() { # command and arguments: runs it in the background as game_pid
+    "$@" >/dev/null 2>&1 &
+    game_pid=$!
+}
+
 check() { # description, then a command that must succeed
     local what=$1; shift
     if "$@"; then passes=$((passes + 1)); echo "ok: $what"

@@ -27,8 +27,7 @@ answer_box() { # waits for a box other than the one answered before, then Return
     answered=$id
 }
 
-"$probe" >/dev/null 2>&1 &
-game_pid=$!
+start_program "$probe"
 # "Director-Ředitel", matched without its one non-ASCII letter for any locale
 office_name='Director-.*editel'
 check "the office opens" wait_window "$office_name" 20

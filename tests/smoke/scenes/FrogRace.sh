@@ -58,8 +58,7 @@ kill "$game_pid" 2>/dev/null
 wait "$game_pid" 2>/dev/null
 
 # The race as the pagoda starts it, won by a burst of Returns.
-"$probe" race >/dev/null 2>&1 &
-game_pid=$!
+start_program "$probe" race
 check "the race opens again" wait_window "$race" 20
 focus_window "$race"
 xdotool key --delay 10 --repeat 320 Return

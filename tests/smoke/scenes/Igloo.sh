@@ -13,8 +13,7 @@ antarctic="Antarctic - Antarktida"
 igloo="In Iglu - V Iglu"
 
 for key in Return space; do
-    "$probe" >/dev/null 2>&1 &
-    game_pid=$!
+    start_program "$probe"
     check "the Antarctic opens" wait_window "$antarctic" 20
     check "the Antarctic's client area at 212,12, 637x419" geometry_is "$antarctic" 212 12 637 419
     sleep 0.5

@@ -53,8 +53,7 @@ bottom_strip_is() {
     done
 }
 
-"$probe" >/dev/null 2>&1 &
-game_pid=$!
+start_program "$probe"
 check "the kangaroo window opens" wait_window "$window" 20
 # (its caption matched up to the Czech letter, which a C locale cannot match)
 check "the inventory opens" wait_window "Inventory - Invent.*" 20

@@ -9,8 +9,7 @@ source "$(dirname "$0")/../smoke_lib.sh"
 start_virtual_display
 trap 'kill $xvfb_pid $game_pid 2>/dev/null' EXIT
 
-"$probe" >/dev/null 2>&1 &
-game_pid=$!
+start_program "$probe"
 check "the pagoda opens" wait_window "Asia - Asie" 20
 check "the tower opens" wait_window "Francie" 20
 check "the pagoda's client area at 312,12, 360x486" geometry_is "Asia - Asie" 312 12 360 486

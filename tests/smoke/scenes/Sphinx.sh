@@ -30,8 +30,7 @@ answer() { # text: typed into the riddle's box
     sleep 0.5
 }
 
-env -u LANG -u LC_ALL -u LC_CTYPE -u LANGUAGE "$probe" >/dev/null &
-game_pid=$!
+start_program "$probe"
 check "the cart scene opens" wait_window "Africa - Afrika" 20
 check "the cart scene's client area at 202,52, 632x422" geometry_is "Africa - Afrika" 202 52 632 422
 click_at 398 328 # the face behind the rocks

@@ -8,8 +8,7 @@ source "$(dirname "$0")/../smoke_lib.sh"
 start_virtual_display
 trap 'kill $xvfb_pid $game_pid 2>/dev/null' EXIT
 
-"$probe" >/dev/null 2>&1 &
-game_pid=$!
+start_program "$probe"
 check "the tomb opens" wait_window "Africa - Afrika" 20
 check "the tomb's client area at 167,41, 636x421" geometry_is "Africa - Afrika" 167 41 636 421
 sleep 1
