@@ -150,6 +150,27 @@ TEST_F(FrontEndTest, EnterOnTheFocusedButtonClicksIt)
     EXPECT_TRUE(runtime->ended());
 }
 
+// The igloo's button is two lines high for its long caption: the caption wraps
+// at its blanks and every word stays readable; a caption that fits stays whole.
+TEST_F(FrontEndTest, AButtonCaptionTooLongForOneLineWraps)
+{
+    frontEnd.deliver([](Runtime& game) { game.show(Form12::form); });
+    auto* igloo = window(Form12::form).findChild<QPushButton*>("Command1");
+    ASSERT_NE(igloo, nullptr);
+    const QString caption = QString::fromUtf8("Return to cold -Zpět do mrazu");
+    const QStringList lines = igloo->text().split('\n');
+    EXPECT_GT(lines.size(), 1);
+    EXPECT_EQ(lines.join(' '), caption);
+    const QFontMetrics metrics(igloo->font());
+    for (const QString& line : lines)
+        EXPECT_LT(metrics.horizontalAdvance(line), igloo->width()) << line.toStdString();
+    EXPECT_LE(lines.size() * metrics.lineSpacing(), igloo->height());
+
+    auto* menu = window(Form1::form).findChild<QPushButton*>("Command1");
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->text(), QString::fromUtf8("End-Konec"));
+}
+
 TEST_F(FrontEndTest, KeysGoToTheFormsKeyHandlers)
 {
     // The cathedral has no key handlers of its own in the game.
