@@ -256,5 +256,84 @@ TEST_F(BottleChoiceTest, ASecondClickKeepsTheFirstSchedule)
     EXPECT_TRUE(shown(Form24::form));
 }
 
+
+// ---- A second click once the narration has begun: the chain runs again ----------
+
+// What stands at one moment of a re-run, in ms after the first click.
+struct ReRunMoment {
+    std::int64_t at;
+    const std::string* czechLine;
+    bool office, room, credits;
+};
+
+struct ReRun {
+    const char* name;
+    std::int64_t secondClickAt; // after the first click
+    std::vector<ReRunMoment> moments;
+
+    friend std::ostream& operator<<(std::ostream& out, const ReRun& r) { return out << r.name; }
+};
+
+const std::vector<ReRun> reRuns{
+    // The re-run ends while the ending room is shown: its Show changes nothing,
+    // and the credits come on the ending room's own schedule.
+    {"EndsBesideTheEndingRoom",
+     9000,
+     {{11000, &narration1, true, false, false},
+      {13000, &narration1, false, true, false},
+      {17000, &narration2, false, true, false},
+      {22000, &narration2, false, true, false},
+      {23000, &narration2, false, false, true},
+      {60000, &narration2, false, false, true}}},
+    // The re-run outlasts the ending room: its lines go into the panel beside
+    // it, and once the credits are up its Show brings the ending room back to
+    // stay, with no second credits.
+    {"BringsTheEndingRoomBackAfterTheCredits",
+     12000,
+     {{13000, &narration2, false, true, false},
+      {14000, &narration1, false, true, false},
+      {20000, &narration2, false, true, false},
+      {23000, &narration2, false, false, true},
+      {25000, &narration2, false, true, true},
+      {60000, &narration2, false, true, true}}},
+};
+
+class BottleChoiceReRun : public BottleChoiceTest, public ::testing::WithParamInterface<ReRun> {};
+
+TEST_P(BottleChoiceReRun, TheOfficeRunsItsChainAgainBesideTheEnding)
+{
+    const ReRun& reRun = GetParam();
+    at(300);
+    const std::int64_t clickedAt = game().now();
+    click(Form23::Image2);
+    advanceTo(clickedAt + reRun.secondClickAt);
+    ASSERT_TRUE(shown(Form23::form));
+    click(Form23::Image6);
+    EXPECT_EQ(watched.messages.size(), 4u);
+
+    for (const ReRunMoment& moment : reRun.moments) {
+        advanceTo(clickedAt + moment.at);
+        SCOPED_TRACE("at " + std::to_string(moment.at) + " ms");
+        expectLines(*moment.czechLine, ruleEnglish);
+        EXPECT_EQ(shown(Form23::form), moment.office);
+        EXPECT_EQ(shown(Form24::form), moment.room);
+        EXPECT_EQ(shown(Form3::form), moment.credits);
+        EXPECT_EQ(shown(Form4::form), !moment.credits) << "the panel goes with the credits";
+    }
+    EXPECT_FALSE(element(Form24::Timer1).enabled());
+    EXPECT_FALSE(element(Form3::Timer1).enabled());
+    EXPECT_EQ(element(Form3::Image1).top(), 1290) << "the credits rose once";
+    for (const auto& each : game().form(Form23::form).elements()) {
+        if (each->kind() == ElementKind::Timer)
+            EXPECT_FALSE(each->enabled()) << each->name();
+    }
+    EXPECT_FALSE(element(Form23::Image2).visible());
+    EXPECT_FALSE(element(Form23::Image6).visible());
+    EXPECT_TRUE(element(Form23::Image3).visible());
+}
+
+INSTANTIATE_TEST_SUITE_P(BottleChoice, BottleChoiceReRun, ::testing::ValuesIn(reRuns),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace
 } // namespace lindora::testing
