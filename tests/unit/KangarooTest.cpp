@@ -13,7 +13,7 @@ namespace {
 
 using namespace lindora::forms;
 
-constexpr Item rubberLeaf{"guma", "leaf", 1440, 1455};
+constexpr Item rubberLeaf{"guma", "rubber_leaf", 1440, 1455};
 constexpr Item forkedStick{"y", "forked_stick", 1290, 1680};
 constexpr Item lump{"butr", "lump", 585, 600};
 constexpr Item slingshot{"prak", "slingshot", 2040, 1680};

@@ -143,7 +143,7 @@ TEST_F(PyramidTombTest, FromThePyramidThroughTheTombToAustralia)
     expectLines("Ted se rozhorela. Zbyla tu po ní nějaká láhev.",
                 "Now it burned. Some bottle was left here after it.");
     EXPECT_EQ(mummy().tag(), "a");
-    EXPECT_EQ(mummy().picture(), "bottle");
+    EXPECT_EQ(mummy().picture(), "tomb_bottle");
     EXPECT_EQ(mummy().width(), 1650);
     EXPECT_EQ(mummy().height(), 1650);
     EXPECT_EQ(mummy().left(), mummyStartLeft - 12 * 50);
@@ -248,7 +248,7 @@ TEST_F(PyramidTombTest, TheTorchBeforeTheGunpowderOnlyHints)
     drag(Form16::Image5, Form16::Image3);
     drag(Form16::Image4, Form16::Image3);
     EXPECT_EQ(mummy().tag(), "a");
-    EXPECT_EQ(mummy().picture(), "bottle");
+    EXPECT_EQ(mummy().picture(), "tomb_bottle");
 }
 
 struct StrayDrop {
