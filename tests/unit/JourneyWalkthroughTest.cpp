@@ -14,7 +14,7 @@ constexpr Color cyan{0x00FFFF00u};
 
 constexpr Item frozenFlower{"kytka", "antarctic_flower", 675, 720};
 constexpr Item slime{"sliz", "igloo_slime", 675, 720};
-constexpr Item rubberLeaf{"guma", "leaf", 1440, 1455};
+constexpr Item rubberLeaf{"guma", "rubber_leaf", 1440, 1455};
 constexpr Item forkedStick{"y", "forked_stick", 1290, 1680};
 constexpr Item lump{"butr", "lump", 585, 600};
 constexpr Item slingshot{"prak", "slingshot", 2040, 1680};
@@ -129,7 +129,7 @@ TEST_F(JourneyWalkthrough, FromTheAntarcticToTheFrogRace)
     drag(Form16::Image4, Form16::Image3);
     expectLines("Ted se rozhorela. Zbyla tu po ní nějaká láhev.",
                 "Now it burned. Some bottle was left here after it.");
-    EXPECT_EQ(element(Form16::Image3).picture(), "bottle");
+    EXPECT_EQ(element(Form16::Image3).picture(), "tomb_bottle");
     EXPECT_EQ(element(Form16::Image3).width(), 1650);
     EXPECT_FALSE(element(Form16::Timer1).enabled());
     EXPECT_FALSE(element(Form16::Image4).visible());
