@@ -211,31 +211,20 @@ bool FrontEnd::eventFilter(QObject* watched, QEvent* event)
     // the press comes too late for Qt to mark the pair as a repeat, it is this one.
     if (press && m_heldRelease && m_heldRelease->key == which
         && m_heldRelease->timestamp == key->timestamp()) {
-        m_keysDown[which] = m_heldRelease->instance;
         m_heldRelease.reset();
         m_releaseSettle.stop();
     } else {
         releaseHeldKey();
     }
 
-    // A held key repeats its press; its release counts once, when it really comes
-    // up, and only in the window that took its press.
-    bool pressedHere = false;
-    if (!key->isAutoRepeat()) {
-        if (press) {
-            m_keysDown[which] = form ? form->instance() : 0;
-        } else if (auto down = m_keysDown.find(which); down != m_keysDown.end()) {
-            pressedHere = form && down->second == form->instance();
-            m_keysDown.erase(down);
-        }
-    }
     if (!form)
         return false;
     if (press) {
-        const QString text = key->text();
-        if (!text.isEmpty() && text.at(0).unicode() < 256)
-            deliver([&](Runtime& runtime) { runtime.keyPress(*form, text.at(0).unicode()); });
-    } else if (pressedHere) {
+        if (const std::optional<int> character = characterCodeOf(*key))
+            deliver([&](Runtime& runtime) { runtime.keyPress(*form, *character); });
+    } else if (!key->isAutoRepeat()) {
+        // A held key repeats its press; its release counts once, when it really
+        // comes up, in the window that is active then.
         const HeldRelease release{which, key->timestamp(), form->instance(), keyCodeOf(*key),
                                   shiftStateOf(*key)};
         // Only a key from the window system can be repeated by it.

@@ -73,7 +73,6 @@ private:
     QtModalBoxes m_boxes;
     std::map<std::string, FormWindow*> m_windows;
     std::map<std::string, std::uint64_t> m_raisedSerial;
-    std::map<std::int64_t, std::uint64_t> m_keysDown; // key, form instance that took its press
     struct HeldRelease {
         std::int64_t key = 0;
         std::uint64_t timestamp = 0;

@@ -185,8 +185,11 @@ TEST_F(FrontEndTest, KeysGoToTheFormsKeyHandlers)
     QTest::keyClick(&cathedral, Qt::Key_A);
     QTest::keyClick(&cathedral, Qt::Key_Space);
     QTest::keyClick(&cathedral, Qt::Key_Left);
-    EXPECT_EQ(pressed, (std::vector<int>{'a', ' '}));
-    EXPECT_EQ(released, (std::vector<int>{65, 32, 37}));
+    // A Czech keyboard's letters are characters too, in the Central European code page.
+    QTest::sendKeyEvent(QTest::Click, &cathedral, Qt::Key(0x011A), QStringLiteral(u"ě"), {});
+    QTest::sendKeyEvent(QTest::Click, &cathedral, Qt::Key_Delete, QStringLiteral(u"\x7f"), {});
+    EXPECT_EQ(pressed, (std::vector<int>{'a', ' ', 236}));
+    EXPECT_EQ(released, (std::vector<int>{65, 32, 37, 0, 46}));
 }
 
 TEST_F(FrontEndTest, TheRaceShowsTheCrossHairEverywhereAndHasItsOwnIcon)
@@ -203,8 +206,8 @@ TEST_F(FrontEndTest, TheRaceShowsTheCrossHairEverywhereAndHasItsOwnIcon)
 }
 
 // A key held down repeats as release and press pairs marked as repeats; only
-// its real release moves the race's frog, and only in the window it went down in.
-TEST_F(FrontEndTest, AHeldKeyMovesTheFrogOnceOnItsRealReleaseInItsOwnWindow)
+// its real release moves the race's frog, and only while the race is active.
+TEST_F(FrontEndTest, AHeldKeyMovesTheFrogOnceOnItsRealReleaseInTheRace)
 {
     frontEnd.deliver([](Runtime& game) {
         game.show(Form9::form);
@@ -229,13 +232,13 @@ TEST_F(FrontEndTest, AHeldKeyMovesTheFrogOnceOnItsRealReleaseInItsOwnWindow)
     EXPECT_EQ(frog.left(), 40);
     EXPECT_EQ(frog.picture(), "frog_player_sit");
 
-    // Down in the inventory, up in the race; then down in the race, up elsewhere.
+    // The window active at the release decides, wherever the key went down.
     send(inventory, QEvent::KeyPress, false);
     send(race, QEvent::KeyRelease, false);
+    EXPECT_EQ(frog.left(), 80);
     send(race, QEvent::KeyPress, false);
     send(inventory, QEvent::KeyRelease, false);
-    send(race, QEvent::KeyRelease, false);
-    EXPECT_EQ(frog.left(), 40);
+    EXPECT_EQ(frog.left(), 80);
 }
 
 // When the X server's repeated press arrives too late for Qt to mark the pair,

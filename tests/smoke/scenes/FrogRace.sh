@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The frog race in real windows: a key held down with automatic repeat moves the
-# player's frog once, on its release; keys typed in another window do not move
-# it; a burst of 320 Returns wins the race.
+# player's frog once, on its release; keys released in another window do not
+# move it, a key released in the race does wherever it went down; a burst of
+# 320 Returns wins the race.
 # usage: FrogRace.sh <frog race probe executable>
 set -uo pipefail
 
@@ -53,7 +54,7 @@ sleep 0.2
 focus_window "$race"
 xdotool keyup Return
 sleep 0.5
-check "a key pressed in the inventory and released in the race does not move it" reports left 80
+check "a key pressed in the inventory and released in the race moves it" reports left 120
 kill "$game_pid" 2>/dev/null
 wait "$game_pid" 2>/dev/null
 

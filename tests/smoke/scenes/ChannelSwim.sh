@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# The swim in real windows: where the window stands, a key held down with
+# automatic repeat makes one stroke, on its release; keys released in the
+# dialogue panel make none; a steady stream of Returns wins the swim against
+# the running waves.
+# usage: ChannelSwim.sh <channel swim probe executable>
+set -uo pipefail
+
+probe=$1
+source "$(dirname "$0")/../smoke_lib.sh"
+start_virtual_display
+out=$(mktemp)
+trap 'kill $xvfb_pid $game_pid 2>/dev/null; rm -f "$out"' EXIT
+
+xset r on
+xset r rate 250 30
+
+reported() { grep "^$1 " "$out" | tail -n 1 | cut -d' ' -f2; }
+reports() { # what, value
+    [ "$(reported "$1")" = "$2" ] || { echo "  $1 is $(reported "$1")"; return 1; }
+}
+focus_window() { xdotool search --name "^$1\$" | head -n 1 | xargs xdotool windowfocus --sync; sleep 0.3; }
+# Window names as xdotool's patterns, free of letters that a C locale cannot match.
+swim="Swimming - Plav.*"
+panel="Lindora - Lindora"
+
+"$probe" strokes >"$out" 2>/dev/null &
+game_pid=$!
+check "the swim opens" wait_window "$swim" 20
+check "the swim's client area at 101,42, 854x420" geometry_is "Swimming - Plavání" 101 42 854 420
+focus_window "$swim"
+
+xdotool keydown Return
+sleep 1
+check "a held key makes no stroke while it is down" reports left 840
+xdotool keyup Return
+sleep 0.5
+check "its release makes one stroke of 40 twips" reports left 880
+xdotool key Left
+sleep 0.5
+check "any key makes a stroke" reports left 920
+
+focus_window "$panel"
+xdotool key Return space
+sleep 0.5
+check "keys released in the dialogue panel make no stroke" reports left 920
+kill "$game_pid" 2>/dev/null
+wait "$game_pid" 2>/dev/null
+
+# The swim as the cathedral starts it, won by ten Returns a second.
+start_program "$probe" swim
+check "the swim opens again" wait_window "$swim" 20
+focus_window "$swim"
+xdotool key --delay 100 --repeat 300 Return
+check "a steady stream of Returns wins the swim and shows the tower" ended_with_zero
+
+finish
