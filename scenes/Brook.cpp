@@ -53,12 +53,21 @@ void Form10_Timer2_Timer(Runtime& runtime)
     passOn(runtime, Form10::Timer2, Form10::Timer3);
 }
 
+// The recipe and the bottle are used up. A bottle watered twice runs this
+// chain a second time, after the Antarctic may have put its frozen flower into
+// slot 1: that flower is kept, since nothing could give it again.
+void useUp(Runtime& runtime, int slot, const std::string& item)
+{
+    if (itemSlot(runtime, slot).tag() == item)
+        itemSlot(runtime, slot).setVisible(false);
+}
+
 void Form10_Timer3_Timer(Runtime& runtime)
 {
     linePair(runtime, "Tak a je to. První je hotová teď zbylých šest.",
              "So it is. First is finish now left-over six.");
-    itemSlot(runtime, 1).setVisible(false);
-    itemSlot(runtime, 2).setVisible(false);
+    useUp(runtime, 1, "recept");
+    useUp(runtime, 2, "lll");
     runtime.hide(Form10::form);
     runtime.show(Form11::form);
     runtime[Form10::Timer3].setEnabled(false);

@@ -583,5 +583,40 @@ INSTANTIATE_TEST_SUITE_P(
                       BrookDrop{"Recipe", false, Form9::Image1}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// ---- The bottle watered twice ------------------------------------------------------
+
+// A second drop between the formula and the first bottle runs the chain again:
+// its lines come once more over the Antarctic and show it again, but the
+// frozen flower taken meanwhile stays in slot 1, or the igloo could never be
+// mended.
+TEST_F(AmericaTest, BottleWateredTwiceKeepsTheFlowerTakenMeanwhile)
+{
+    reachBrook();
+    mixBottle();
+    drag(Form9::Image2, Form10::Image2);
+    advance(5000);
+    drag(Form9::Image2, Form10::Image2); // the formula is said again at 8000
+    advance(2000);
+    ASSERT_TRUE(shown(Form11::form));
+    click(Form11::Image1);
+    click(Form11::Image3); // into the igloo
+    const Item frozenFlower{"kytka", "antarctic_flower", 675, 720};
+    expectHolds(1, frozenFlower);
+
+    advance(4999);
+    EXPECT_EQ(czech(), "AKNAVROM");
+    advance(1); // the second run's last link, 4000 ms after the formula
+    expectLines("Tak a je to. První je hotová teď zbylých šest.",
+                "So it is. First is finish now left-over six.");
+    EXPECT_TRUE(shown(Form11::form));
+    expectHolds(1, frozenFlower);
+    expectEmpty(2);
+
+    drag(Form9::Image1, Form12::Image2);
+    drag(Form9::Image1, Form12::Image4);
+    advance(4000);
+    EXPECT_TRUE(shown(Form13::form));
+}
+
 } // namespace
 } // namespace lindora::testing
