@@ -68,3 +68,14 @@ finish() {
     echo "smoke: $passes passed, $failures failed"
     [ "$failures" -eq 0 ]
 }
+
+# A probe that reports "what value" lines into $probe_out: the last value of what.
+reported() { grep "^$1 " "$probe_out" | tail -n 1 | cut -d' ' -f2; }
+reports() { # what, value
+    [ "$(reported "$1")" = "$2" ] || { echo "  $1 is $(reported "$1")"; return 1; }
+}
+
+focus_window() { # name pattern: gives the window the keyboard
+    xdotool search --name "^$1\$" | head -n 1 | xargs xdotool windowfocus --sync
+    sleep 0.3
+}

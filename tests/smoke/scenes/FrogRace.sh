@@ -9,23 +9,18 @@ set -uo pipefail
 probe=$1
 source "$(dirname "$0")/../smoke_lib.sh"
 start_virtual_display
-out=$(mktemp)
-trap 'kill $xvfb_pid $game_pid 2>/dev/null; rm -f "$out"' EXIT
+probe_out=$(mktemp)
+trap 'kill $xvfb_pid $game_pid 2>/dev/null; rm -f "$probe_out"' EXIT
 
 xset r on
 xset r rate 250 30
 
-reported() { grep "^$1 " "$out" | tail -n 1 | cut -d' ' -f2; }
-reports() { # what, value
-    [ "$(reported "$1")" = "$2" ] || { echo "  $1 is $(reported "$1")"; return 1; }
-}
-focus_window() { xdotool search --name "^$1\$" | head -n 1 | xargs xdotool windowfocus --sync; sleep 0.3; }
 # Window names as xdotool's patterns, free of letters that a C locale cannot match.
 race="Race-Z.*vod"
 inventory="Inventory - Invent.*"
 
 # A held key, an arrow key, and keys that belong to another window.
-"$probe" steps >"$out" 2>/dev/null &
+"$probe" steps >"$probe_out" 2>/dev/null &
 game_pid=$!
 check "the race opens" wait_window "$race" 20
 check "the race's client area at 71,12, 880x589" geometry_is "Race-Závod" 71 12 880 589
