@@ -42,8 +42,7 @@ void tremble(Runtime& runtime, float offset, ElementId stopping, ElementId start
 {
     Element& office = runtime[Form23::Image1];
     office.setLeft(office.left() + offset);
-    runtime[stopping].setEnabled(false);
-    runtime[starting].setEnabled(true);
+    passOn(runtime, stopping, starting);
     for (const ElementId bottle : bottles) {
         Element& image = runtime[bottle];
         image.setLeft(image.left() + offset);
@@ -66,8 +65,10 @@ void chooseBottle(Runtime& runtime, ElementId bottle)
     runtime[bottle].setPicture(runtime[Form23::Image9].picture());
     runtime.messageBox("Uf to bylo štěstí.");
     runtime.messageBox("Uf it was luck.");
+    // The trembling stops wherever it stands, and the narration begins.
     runtime[Form23::Timer3].setEnabled(false);
-    passOn(runtime, Form23::Timer4, Form23::Timer5);
+    runtime[Form23::Timer4].setEnabled(false);
+    runtime[Form23::Timer5].setEnabled(true);
     runtime[bottle].setVisible(false);
 }
 

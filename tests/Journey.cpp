@@ -1,7 +1,5 @@
 #include "Journey.h"
 
-#include "shell/Inventory.h"
-
 #include <array>
 
 namespace lindora::testing {

@@ -7,8 +7,7 @@ set -uo pipefail
 game=$1
 probe=${2:-}
 source "$(dirname "$0")/smoke_lib.sh"
-start_virtual_display
-trap 'kill $xvfb_pid $game_pid 2>/dev/null' EXIT
+start_smoke
 
 start_game() {
     "$game" >/dev/null 2>&1 &

@@ -11,6 +11,20 @@ passes=0
 game_pid=""
 source "$(dirname "${BASH_SOURCE[0]}")/virtual_display.sh"
 
+# A script's virtual display and its scratch file; when the script ends, they
+# go with the program under test.
+start_smoke() {
+    start_virtual_display
+    scratch=$(mktemp)
+    trap 'kill $xvfb_pid $game_pid 2>/dev/null; rm -f "$scratch"' EXIT
+}
+
+# The X server repeats a held key, as a desktop's keyboard settings do.
+key_repeat_on() {
+    xset r on
+    xset r rate 250 30
+}
+
 start_program() { # command and arguments: runs it in the background as game_pid
     "$@" >/dev/null 2>&1 &
     game_pid=$!
@@ -69,8 +83,8 @@ finish() {
     [ "$failures" -eq 0 ]
 }
 
-# A probe that reports "what value" lines into $probe_out: the last value of what.
-reported() { grep "^$1 " "$probe_out" | tail -n 1 | cut -d' ' -f2; }
+# A probe that reports "what value" lines into $scratch: the last value of what.
+reported() { grep "^$1 " "$scratch" | tail -n 1 | cut -d' ' -f2; }
 reports() { # what, value
     [ "$(reported "$1")" = "$2" ] || { echo "  $1 is $(reported "$1")"; return 1; }
 }

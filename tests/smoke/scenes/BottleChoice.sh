@@ -8,8 +8,7 @@ set -uo pipefail
 
 probe=$1
 source "$(dirname "$0")/../smoke_lib.sh"
-start_virtual_display
-trap 'kill $xvfb_pid $game_pid 2>/dev/null' EXIT
+start_smoke
 
 now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
 box_ids() { xdotool search --onlyvisible --name '^Lindora$' 2>/dev/null | sort; }

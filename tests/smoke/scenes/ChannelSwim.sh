@@ -8,18 +8,15 @@ set -uo pipefail
 
 probe=$1
 source "$(dirname "$0")/../smoke_lib.sh"
-start_virtual_display
-probe_out=$(mktemp)
-trap 'kill $xvfb_pid $game_pid 2>/dev/null; rm -f "$probe_out"' EXIT
+start_smoke
 
-xset r on
-xset r rate 250 30
+key_repeat_on
 
 # Window names as xdotool's patterns, free of letters that a C locale cannot match.
 swim="Swimming - Plav.*"
 panel="Lindora - Lindora"
 
-"$probe" strokes >"$probe_out" 2>/dev/null &
+"$probe" strokes >"$scratch" 2>/dev/null &
 game_pid=$!
 check "the swim opens" wait_window "$swim" 20
 check "the swim's client area at 101,42, 854x420" geometry_is "Swimming - Plavání" 101 42 854 420

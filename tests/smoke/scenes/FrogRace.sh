@@ -8,19 +8,16 @@ set -uo pipefail
 
 probe=$1
 source "$(dirname "$0")/../smoke_lib.sh"
-start_virtual_display
-probe_out=$(mktemp)
-trap 'kill $xvfb_pid $game_pid 2>/dev/null; rm -f "$probe_out"' EXIT
+start_smoke
 
-xset r on
-xset r rate 250 30
+key_repeat_on
 
 # Window names as xdotool's patterns, free of letters that a C locale cannot match.
 race="Race-Z.*vod"
 inventory="Inventory - Invent.*"
 
 # A held key, an arrow key, and keys that belong to another window.
-"$probe" steps >"$probe_out" 2>/dev/null &
+"$probe" steps >"$scratch" 2>/dev/null &
 game_pid=$!
 check "the race opens" wait_window "$race" 20
 check "the race's client area at 71,12, 880x589" geometry_is "Race-Závod" 71 12 880 589

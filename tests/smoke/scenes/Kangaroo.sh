@@ -7,9 +7,7 @@ set -uo pipefail
 
 probe=$1
 source "$(dirname "$0")/../smoke_lib.sh"
-start_virtual_display
-trap 'kill $xvfb_pid $game_pid 2>/dev/null; rm -f "$shot"' EXIT
-shot=$(mktemp)
+start_smoke
 
 window="Australia - Australie"
 left=177 top=3 # the window's client area on the screen
@@ -18,9 +16,9 @@ button_face=f0f0f0 # qt/Palette.cpp, system colour 15
 # A screenshot of the whole screen, and the layout of its pixels: the header's
 # numbers are big-endian; the pixels (24 or 32 bits each) come after the header
 # and the colour map, in the byte order the header names.
-header_field() { od -A n -t u1 -j $(($1 * 4)) -N 4 "$shot" | awk '{print $1*16777216 + $2*65536 + $3*256 + $4}'; }
+header_field() { od -A n -t u1 -j $(($1 * 4)) -N 4 "$scratch" | awk '{print $1*16777216 + $2*65536 + $3*256 + $4}'; }
 screenshot() {
-    xwd -root -silent >"$shot"
+    xwd -root -silent >"$scratch"
     byte_order=$(header_field 7)
     bytes_per_pixel=$(($(header_field 11) / 8))
     bytes_per_line=$(header_field 12)
@@ -31,7 +29,7 @@ screenshot() {
 pixel_at() {
     local offset=$((pixels_start + $2 * bytes_per_line + $1 * bytes_per_pixel))
     local bytes last=$((bytes_per_pixel - 1))
-    read -r -a bytes < <(od -A n -t x1 -j "$offset" -N "$bytes_per_pixel" "$shot")
+    read -r -a bytes < <(od -A n -t x1 -j "$offset" -N "$bytes_per_pixel" "$scratch")
     if [ "$byte_order" -eq 0 ]; then echo "${bytes[2]}${bytes[1]}${bytes[0]}"
     else echo "${bytes[last - 2]}${bytes[last - 1]}${bytes[last]}"; fi
 }

@@ -6,8 +6,7 @@ set -uo pipefail
 
 probe=$1
 source "$(dirname "$0")/../smoke_lib.sh"
-start_virtual_display
-trap 'kill $xvfb_pid $game_pid 2>/dev/null' EXIT
+start_smoke
 
 start_program "$probe"
 check "the pagoda opens" wait_window "Asia - Asie" 20

@@ -5,8 +5,7 @@ set -uo pipefail
 
 probe=$1
 source "$(dirname "$0")/../smoke_lib.sh"
-start_virtual_display
-trap 'kill $xvfb_pid $game_pid 2>/dev/null' EXIT
+start_smoke
 
 start_program "$probe"
 check "the tomb opens" wait_window "Africa - Afrika" 20
