@@ -12,17 +12,20 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
+#include <optional>
 
 namespace lindora::qt {
 
 namespace {
 
-constexpr auto dragFormat = "application/x-lindora-element";
-
-QByteArray encodeDragged(const Element& element)
+std::optional<ElementRef> decodeDragged(const QByteArray& data)
 {
-    return QByteArray::fromStdString(element.form().name() + "/" + element.name() + "/"
-                                     + std::to_string(element.form().instance()));
+    const QList<QByteArray> parts = data.split('/');
+    bool isNumber = false;
+    const std::uint64_t instance = parts.size() == 3 ? parts[2].toULongLong(&isNumber) : 0;
+    if (!isNumber)
+        return std::nullopt;
+    return ElementRef{{parts[0].toStdString(), instance}, parts[1].toStdString()};
 }
 
 // The outline that follows the mouse while an item is dragged.
@@ -37,6 +40,15 @@ QPixmap dragOutline(QSize size)
 }
 
 } // namespace
+
+QMimeData* Canvas::dragData(const ElementRef& dragged)
+{
+    auto* data = new QMimeData;
+    data->setData(DragFormat,
+                  QByteArray::fromStdString(dragged.form.form + "/" + dragged.element + "/"
+                                            + std::to_string(dragged.form.instance)));
+    return data;
+}
 
 Canvas::Canvas(FrontEnd& frontEnd, std::string container, QWidget* parent)
     : QWidget(parent)
@@ -160,10 +172,8 @@ void Canvas::mouseMoveEvent(QMouseEvent* event)
 
 void Canvas::startDrag(Element& element)
 {
-    auto* data = new QMimeData;
-    data->setData(dragFormat, encodeDragged(element));
     auto* drag = new QDrag(this);
-    drag->setMimeData(data);
+    drag->setMimeData(dragData(ElementRef::of(element)));
     drag->setPixmap(dragOutline(toPixels(element.rect()).size()));
     drag->setHotSpot(m_pressPosition - toPixels(element.rect()).topLeft());
     FrontEnd& frontEnd = m_frontEnd; // this canvas may be gone once the drop is handled
@@ -180,37 +190,35 @@ void Canvas::mouseReleaseEvent(QMouseEvent* event)
     Element* element = elementAt(event->position().toPoint());
     if (!element || pressed.empty() || element->name() != pressed)
         return;
-    m_frontEnd.deliver([&](Runtime& runtime) { runtime.click(*element); });
+    m_frontEnd.deliverTo(ElementRef::of(*element),
+                         [](Runtime& runtime, Element& clicked) { runtime.click(clicked); });
 }
 
 void Canvas::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (event->mimeData()->hasFormat(dragFormat))
+    if (event->mimeData()->hasFormat(DragFormat))
         event->acceptProposedAction();
 }
 
 void Canvas::dragMoveEvent(QDragMoveEvent* event)
 {
-    if (event->mimeData()->hasFormat(dragFormat))
+    if (event->mimeData()->hasFormat(DragFormat))
         event->acceptProposedAction();
 }
 
 void Canvas::dropEvent(QDropEvent* event)
 {
-    const QList<QByteArray> parts = event->mimeData()->data(dragFormat).split('/');
-    Form* target = form();
-    if (parts.size() != 3 || !target)
+    const std::optional<ElementRef> dragged = decodeDragged(event->mimeData()->data(DragFormat));
+    const Form* target = form();
+    if (!dragged || !target)
         return;
     event->acceptProposedAction();
-    Form* sourceForm = m_frontEnd.runtime().loadedForm(parts[0].toStdString());
-    if (!sourceForm || std::to_string(sourceForm->instance()) != parts[2].toStdString())
-        return;
-    Element* source = sourceForm->findElement(parts[1].toStdString());
-    if (!source)
-        return;
     const QPoint position = event->position().toPoint();
-    m_frontEnd.deliver([&](Runtime& runtime) {
-        runtime.drop(*source, *target, toTwips(position.x()), toTwips(position.y()), m_container);
+    m_frontEnd.deliverTo(FormRef::of(*target), [&](Runtime& runtime, Form& target) {
+        if (Element* source = dragged->find(runtime)) {
+            runtime.drop(*source, target, toTwips(position.x()), toTwips(position.y()),
+                         m_container);
+        }
     });
 }
 

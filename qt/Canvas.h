@@ -1,8 +1,12 @@
 #pragma once
 
+#include "InputTarget.h"
+
 #include <QPoint>
 #include <QRect>
 #include <QWidget>
+
+class QMimeData;
 #include <string>
 
 namespace lindora {
@@ -22,6 +26,10 @@ class FrontEnd;
 class Canvas : public QWidget {
 public:
     Canvas(FrontEnd& frontEnd, std::string container, QWidget* parent = nullptr);
+
+    // What a drag of an item carries from one window to another.
+    static constexpr const char* DragFormat = "application/x-lindora-element";
+    static QMimeData* dragData(const ElementRef& dragged);
 
     static int toPixels(float twips); // the nearest pixel
     static QRect toPixels(const RectTwips& rect);

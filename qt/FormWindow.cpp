@@ -87,8 +87,7 @@ void setColors(QWidget* widget, QPalette::ColorRole background, QColor back, QCo
 
 FormWindow::FormWindow(FrontEnd& frontEnd, Form& form)
     : Canvas(frontEnd, {})
-    , m_formName(form.name())
-    , m_instance(form.instance())
+    , m_form(FormRef::of(form))
 {
     setUpWindow(form.layout());
     createChildren(form);
@@ -97,8 +96,7 @@ FormWindow::FormWindow(FrontEnd& frontEnd, Form& form)
 
 Form* FormWindow::form() const
 {
-    Form* form = frontEnd().runtime().loadedForm(m_formName);
-    return form && form->instance() == m_instance ? form : nullptr;
+    return m_form.find(frontEnd().runtime());
 }
 
 void FormWindow::setUpWindow(const FormLayout& layout)
@@ -163,12 +161,10 @@ QWidget* FormWindow::createChild(Element& element)
             setColors(button, QPalette::Button, toQColor(*design.backColor),
                       toQColor(SystemColor::ButtonText));
         }
-        Element* clicked = &element;
-        const std::uint64_t instance = m_instance;
-        connect(button, &QPushButton::clicked, this, [this, clicked, instance] {
-            Form* current = form();
-            if (current && current->instance() == instance)
-                frontEnd().deliver([clicked](Runtime& runtime) { runtime.click(*clicked); });
+        connect(button, &QPushButton::clicked, this, [this, clicked = ElementRef::of(element)] {
+            frontEnd().deliverTo(clicked, [](Runtime& runtime, Element& button) {
+                runtime.click(button);
+            });
         });
         widget = button;
         break;
@@ -247,8 +243,7 @@ void FormWindow::closeEvent(QCloseEvent* event)
 {
     // The runtime decides: the window goes away when its form is unloaded or the game ends.
     event->ignore();
-    if (Form* shown = form())
-        frontEnd().deliver([shown](Runtime& runtime) { runtime.closeBox(*shown); });
+    frontEnd().deliverTo(m_form, [](Runtime& runtime, Form& form) { runtime.closeBox(form); });
 }
 
 } // namespace lindora::qt

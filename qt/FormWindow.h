@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Canvas.h"
+#include "InputTarget.h"
 
 #include <QString>
 #include <cstdint>
@@ -17,8 +18,8 @@ public:
     FormWindow(FrontEnd& frontEnd, Form& form);
 
     Form* form() const override;
-    std::uint64_t instance() const { return m_instance; }
-    const std::string& formName() const { return m_formName; }
+    const FormRef& formRef() const { return m_form; }
+    std::uint64_t instance() const { return m_form.instance; }
 
     // Brings the window up to date with its form.
     void sync(Form& form);
@@ -33,8 +34,7 @@ private:
     QWidget* createChild(Element& element);
     void syncChild(QWidget* widget, const Element& element);
 
-    std::string m_formName;
-    std::uint64_t m_instance = 0;
+    FormRef m_form;
     std::uint64_t m_revision = ~std::uint64_t(0);
     std::map<std::string, QWidget*> m_children;
     std::map<std::string, std::string> m_shownTexts;

@@ -5,6 +5,7 @@
 #include "runtime/Runtime.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <algorithm>
@@ -13,10 +14,22 @@
 
 namespace lindora::qt {
 
-FrontEnd::FrontEnd(Runtime& runtime)
+namespace {
+
+FrontEnd::RealClock elapsedRealTime()
+{
+    QElapsedTimer elapsed;
+    elapsed.start();
+    return [elapsed] { return elapsed.nsecsElapsed(); };
+}
+
+} // namespace
+
+FrontEnd::FrontEnd(Runtime& runtime, RealClock realClock)
     : m_runtime(runtime)
     , m_pictures(runtime.pictures())
     , m_boxes([this] { sync(); })
+    , m_realClock(realClock ? std::move(realClock) : elapsedRealTime())
 {
     m_runtime.setModalBoxes(&m_boxes);
     m_wake.setSingleShot(true);
@@ -38,10 +51,9 @@ FrontEnd::~FrontEnd()
 
 void FrontEnd::startClock()
 {
-    m_realTime.start();
     m_clockStarted = true;
     m_gameMs = m_runtime.now();
-    m_realNsAtGameMs = 0;
+    m_realNsAtGameMs = m_realClock();
     sync();
     armClock();
 }
@@ -49,7 +61,7 @@ void FrontEnd::startClock()
 std::int64_t FrontEnd::gameTimeNow() const
 {
     constexpr std::int64_t nsPerMs = 1'000'000;
-    return m_gameMs + (m_realTime.nsecsElapsed() - m_realNsAtGameMs + nsPerMs / 2) / nsPerMs;
+    return m_gameMs + (m_realClock() - m_realNsAtGameMs + nsPerMs / 2) / nsPerMs;
 }
 
 void FrontEnd::holdClock()
@@ -57,13 +69,13 @@ void FrontEnd::holdClock()
     if (!m_clockStarted)
         return;
     m_gameMs = gameTimeNow();
-    m_realNsAtGameMs = m_realTime.nsecsElapsed();
+    m_realNsAtGameMs = m_realClock();
 }
 
 void FrontEnd::resumeClock()
 {
     if (m_clockStarted)
-        m_realNsAtGameMs = m_realTime.nsecsElapsed();
+        m_realNsAtGameMs = m_realClock();
 }
 
 void FrontEnd::armClock()
@@ -117,6 +129,24 @@ void FrontEnd::deliver(const std::function<void(Runtime&)>& input)
     if (outermost)
         resumeClock(); // the time the handler and its boxes took is no game time
     afterInput();
+}
+
+void FrontEnd::deliverTo(const FormRef& target,
+                         const std::function<void(Runtime&, Form&)>& input)
+{
+    deliver([&](Runtime& runtime) {
+        if (Form* form = target.find(runtime))
+            input(runtime, *form);
+    });
+}
+
+void FrontEnd::deliverTo(const ElementRef& target,
+                         const std::function<void(Runtime&, Element&)>& input)
+{
+    deliver([&](Runtime& runtime) {
+        if (Element* element = target.find(runtime))
+            input(runtime, *element);
+    });
 }
 
 void FrontEnd::afterInput()
@@ -202,8 +232,10 @@ bool FrontEnd::eventFilter(QObject* watched, QEvent* event)
     QWidget* focus = QApplication::focusWidget();
     if (widget != focus && !(focus == nullptr && widget->isWindow()))
         return false;
-    auto* window = dynamic_cast<FormWindow*>(widget->window());
-    Form* form = window ? window->form() : nullptr;
+    const auto* window = dynamic_cast<const FormWindow*>(widget->window());
+    if (!window)
+        return false;
+    const FormRef aimedAt = window->formRef();
     const auto* key = static_cast<QKeyEvent*>(event);
     const std::int64_t which = keyIdentity(*key);
 
@@ -217,15 +249,16 @@ bool FrontEnd::eventFilter(QObject* watched, QEvent* event)
         releaseHeldKey();
     }
 
-    if (!form)
-        return false;
     if (press) {
-        if (const std::optional<int> character = characterCodeOf(*key))
-            deliver([&](Runtime& runtime) { runtime.keyPress(*form, *character); });
+        if (const std::optional<int> character = characterCodeOf(*key)) {
+            deliverTo(aimedAt, [&](Runtime& runtime, Form& form) {
+                runtime.keyPress(form, *character);
+            });
+        }
     } else if (!key->isAutoRepeat()) {
         // A held key repeats its press; its release counts once, when it really
         // comes up, in the window that is active then.
-        const HeldRelease release{which, key->timestamp(), form->instance(), keyCodeOf(*key),
+        const HeldRelease release{which, key->timestamp(), aimedAt, keyCodeOf(*key),
                                   shiftStateOf(*key)};
         // Only a key from the window system can be repeated by it.
         const bool mayRepeat = key->nativeScanCode() != 0 && key->timestamp() != 0;
@@ -244,13 +277,9 @@ void FrontEnd::releaseHeldKey()
         return;
     const HeldRelease release = *std::exchange(m_heldRelease, std::nullopt);
     m_releaseSettle.stop();
-    for (Form* form : m_runtime.loadedForms()) {
-        if (form->instance() == release.instance) {
-            deliver([&](Runtime& runtime) {
-                runtime.keyUp(*form, release.keyCode, release.shift);
-            });
-        }
-    }
+    deliverTo(release.form, [&](Runtime& runtime, Form& form) {
+        runtime.keyUp(form, release.keyCode, release.shift);
+    });
 }
 
 } // namespace lindora::qt

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "InputTarget.h"
 #include "Pictures.h"
 #include "QtModalBoxes.h"
 
-#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
 #include <functional>
@@ -34,7 +34,10 @@ public:
     // the X server's automatic repeat rather than a real release.
     static constexpr int keyReleaseSettleMs = 30;
 
-    explicit FrontEnd(Runtime& runtime);
+    // Real time in ns from a fixed start; tests move it by hand.
+    using RealClock = std::function<std::int64_t()>;
+
+    explicit FrontEnd(Runtime& runtime, RealClock realClock = {});
     ~FrontEnd() override;
 
     Runtime& runtime() const { return m_runtime; }
@@ -44,7 +47,14 @@ public:
     void startClock();
 
     // Runs one piece of input through the runtime, then updates the windows.
+    // The game's clock reaches the present first: ticks due by now come before
+    // the input, and may unload forms, so input must look up what it acts on
+    // only when it runs.
     void deliver(const std::function<void(Runtime&)>& input);
+    // Input aimed at one window or one element of it: dropped when the form it
+    // was meant for is gone by the time it runs.
+    void deliverTo(const FormRef& target, const std::function<void(Runtime&, Form&)>& input);
+    void deliverTo(const ElementRef& target, const std::function<void(Runtime&, Element&)>& input);
     void afterInput();
 
     // The window of a loaded form, if it has one.
@@ -76,14 +86,14 @@ private:
     struct HeldRelease {
         std::int64_t key = 0;
         std::uint64_t timestamp = 0;
-        std::uint64_t instance = 0;
+        FormRef form;
         int keyCode = 0;
         int shift = 0;
     };
     std::optional<HeldRelease> m_heldRelease;
     QTimer m_releaseSettle;
     QTimer m_wake;
-    QElapsedTimer m_realTime;
+    RealClock m_realClock;
     bool m_clockStarted = false;
     std::int64_t m_gameMs = 0;            // game time at the real moment below
     std::int64_t m_realNsAtGameMs = 0;

@@ -41,18 +41,6 @@ const Bottle bottles[] = {
     {Form23::Image8, 7560, 4560},
 };
 
-// Message boxes that let the test look at the game while each one is open.
-class WatchedBoxes : public ScriptedBoxes {
-public:
-    void message(const std::string& title, const std::string& prompt) override
-    {
-        ScriptedBoxes::message(title, prompt);
-        if (whileOpen)
-            whileOpen();
-    }
-    std::function<void()> whileOpen;
-};
-
 // The office, freshly shown (and so loaded) by the tower's last link.
 class BottleChoiceTest : public GameTest {
 protected:
@@ -83,7 +71,7 @@ protected:
         return element(Form23::Timer3).enabled() || element(Form23::Timer4).enabled();
     }
 
-    WatchedBoxes watched;
+    ScriptedBoxes watched;
     std::int64_t shownAt = 0;
 };
 

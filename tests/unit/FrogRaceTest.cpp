@@ -202,7 +202,17 @@ TEST_F(FrogRaceTest, UnhinderedRivalThreeWinsAfterAboutTwentySixAndAHalfSeconds)
     EXPECT_LT(element(Form19::Image3).left(), finish);
     EXPECT_TRUE(shown(Form19::form));
 
+    // The loss's box opens over the race; the race goes only once it is closed.
+    bool raceShownUnderTheBox = false;
+    bool pagodaShownUnderTheBox = true;
+    boxes.whileOpen = [&] {
+        raceShownUnderTheBox = shown(Form19::form);
+        pagodaShownUnderTheBox = shown(Form18::form);
+    };
     advanceTo(loadedAt + 26503 + 2 * tick);
+    boxes.whileOpen = nullptr;
+    EXPECT_TRUE(raceShownUnderTheBox);
+    EXPECT_FALSE(pagodaShownUnderTheBox);
     EXPECT_TRUE(lost());
     EXPECT_EQ(boxes.messages, std::vector<std::string>{"You have failure-Prohral jsi"});
     EXPECT_EQ(boxes.titles, std::vector<std::string>{"Lindora"});
