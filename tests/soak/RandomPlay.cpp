@@ -4,15 +4,12 @@
 #include "JourneyPoints.h"
 #include "shell/GameHandlers.h"
 
-#include <cmath>
 #include <exception>
 
 namespace lindora::soak {
 
 namespace {
 
-constexpr std::size_t traceLength = 40;
-constexpr int longestAdvanceMs = 5000;
 constexpr std::string_view inventory = "Form9";
 
 std::string nameOf(const Element& element)
@@ -33,7 +30,7 @@ bool isTimer(ElementId id)
 } // namespace
 
 RandomPlay::RandomPlay(std::uint64_t seed)
-    : m_random(seed)
+    : Play(seed)
 {
     newGame(0);
 }
@@ -57,10 +54,9 @@ bool RandomPlay::step()
     ++m_events;
     m_cause = Cause::Other;
     m_causeElement.clear();
-    const std::array<SlotState, 4> before = slots();
+    const std::array<SlotState, 4> before = itemSlots();
     bool freshGame = false;
     try {
-        constexpr int eventsPerJump = 300;
         if (m_game->ended() || below(eventsPerJump) == 0) {
             newGame(std::size_t(below(int(journeyPoints().size()))));
             freshGame = true;
@@ -76,10 +72,7 @@ bool RandomPlay::step()
     }
     if (!freshGame)
         check(before);
-    for (const Form* form : m_game->loadedForms()) {
-        if (form->visible())
-            m_formsSeen.insert(form->name());
-    }
+    noteFormsSeen(*m_game);
     return m_failure.empty();
 }
 
@@ -98,38 +91,9 @@ void RandomPlay::play()
         closeBox();
 }
 
-// Mostly the window in front, as a player plays; now and then any visible one.
-Form* RandomPlay::randomVisibleForm()
-{
-    std::vector<Form*> visible;
-    Form* front = nullptr;
-    for (Form* form : m_game->loadedForms()) {
-        if (!form->visible())
-            continue;
-        visible.push_back(form);
-        if (!front || form->showSerial() > front->showSerial())
-            front = form;
-    }
-    if (visible.empty())
-        return nullptr;
-    return below(5) < 3 ? front : visible[std::size_t(below(int(visible.size())))];
-}
-
-// Mostly a visible element that can take a click or a drop, now and then any.
-Element* RandomPlay::randomElement(Form& form)
-{
-    std::vector<Element*> candidates;
-    const bool anyElement = below(8) == 0;
-    for (const auto& element : form.elements()) {
-        if (anyElement || (element->visible() && element->kind() != ElementKind::Timer))
-            candidates.push_back(element.get());
-    }
-    return candidates.empty() ? nullptr : candidates[std::size_t(below(int(candidates.size())))];
-}
-
 void RandomPlay::click()
 {
-    Form* form = randomVisibleForm();
+    Form* form = randomVisibleForm(*m_game);
     Element* element = form ? randomElement(*form) : nullptr;
     if (!element)
         return;
@@ -149,7 +113,7 @@ void RandomPlay::drop()
                 draggable.push_back(element.get());
         }
     }
-    Form* target = randomVisibleForm();
+    Form* target = randomVisibleForm(*m_game);
     if (draggable.empty() || !target) {
         click();
         return;
@@ -179,7 +143,7 @@ void RandomPlay::drop()
 
 void RandomPlay::key()
 {
-    Form* form = randomVisibleForm();
+    Form* form = randomVisibleForm(*m_game);
     if (!form)
         return;
     if (below(2) == 0) {
@@ -195,7 +159,7 @@ void RandomPlay::key()
 
 void RandomPlay::closeBox()
 {
-    if (Form* form = randomVisibleForm()) {
+    if (Form* form = randomVisibleForm(*m_game)) {
         note("close box of " + form->name());
         m_game->closeBox(*form);
     }
@@ -203,9 +167,7 @@ void RandomPlay::closeBox()
 
 void RandomPlay::advanceClock()
 {
-    // Spread evenly over the orders of magnitude, from 1 ms to 5 s.
-    const double exponent = std::uniform_real_distribution<double>(0, std::log(longestAdvanceMs))(m_random);
-    const auto ms = std::int64_t(std::lround(std::exp(exponent)));
+    const std::int64_t ms = randomWhile();
     note("advance " + std::to_string(ms) + " ms");
     m_cause = Cause::Clock;
     m_game->advanceBy(ms);
@@ -225,40 +187,10 @@ std::string RandomPlay::input(const std::string&, const std::string& prompt)
     return answer;
 }
 
-std::string RandomPlay::randomAnswer()
-{
-    switch (below(8)) {
-    case 0:
-        return {};
-    case 1: {
-        std::string text(10000, ' ');
-        for (char& c : text)
-            c = char('a' + below(26));
-        return text;
-    }
-    case 2:
-        return "\xff\xfe\xc3\x28\xa0\xa1\xed\xa0\x80"; // no valid UTF-8
-    case 3:
-        return "Příliš žluťoučký kůň úpěl ďábelské ódy";
-    case 4: {
-        std::string bytes(std::size_t(below(65)), '\0');
-        for (char& c : bytes)
-            c = char(below(256));
-        return bytes;
-    }
-    case 5:
-        return " \r\n\t ";
-    case 6:
-        return "man";
-    default:
-        return "Člověk";
-    }
-}
-
 // While a box is open, input to any window must change nothing.
 void RandomPlay::tryInputWhileABoxIsOpen()
 {
-    Form* form = randomVisibleForm();
+    Form* form = randomVisibleForm(*m_game);
     Element* element = form ? randomElement(*form) : nullptr;
     if (!element)
         return;
@@ -275,7 +207,7 @@ void RandomPlay::tryInputWhileABoxIsOpen()
         fail("a click on " + nameOf(*element) + " ran while a box was open");
 }
 
-std::array<RandomPlay::SlotState, 4> RandomPlay::slots()
+std::array<RandomPlay::SlotState, 4> RandomPlay::itemSlots()
 {
     std::array<SlotState, 4> states{};
     // Looking must not load the inventory: read it only when it is loaded.
@@ -289,14 +221,8 @@ std::array<RandomPlay::SlotState, 4> RandomPlay::slots()
 
 void RandomPlay::check(const std::array<SlotState, 4>& before)
 {
-    if (!m_game->ended()) {
-        bool anyVisible = false;
-        for (const Form* form : m_game->loadedForms())
-            anyVisible = anyVisible || form->visible();
-        if (!anyVisible)
-            fail("no window is visible while the game runs");
-    }
-    const std::array<SlotState, 4> after = slots();
+    checkAWindowIsVisible(*m_game);
+    const std::array<SlotState, 4> after = itemSlots();
     for (int slot = 0; slot < 4; ++slot) {
         const SlotState& was = before[std::size_t(slot)];
         const SlotState& is = after[std::size_t(slot)];
@@ -322,23 +248,6 @@ bool RandomPlay::intended(int slot, const SlotState& before, const SlotState& af
             return true;
     }
     return false;
-}
-
-void RandomPlay::note(std::string event)
-{
-    m_trace.push_back("game " + std::to_string(m_games) + ", event " + std::to_string(m_events)
-                      + ": " + std::move(event));
-    if (m_trace.size() > traceLength)
-        m_trace.pop_front();
-}
-
-void RandomPlay::fail(const std::string& what)
-{
-    if (!m_failure.empty())
-        return;
-    m_failure = what + "\nthe events that led to it:\n";
-    for (const std::string& event : m_trace)
-        m_failure += "  " + event + "\n";
 }
 
 } // namespace lindora::soak

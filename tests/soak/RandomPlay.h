@@ -1,14 +1,11 @@
 #pragma once
 
+#include "Play.h"
 #include "runtime/ModalBoxes.h"
 #include "runtime/Runtime.h"
 
 #include <array>
-#include <cstdint>
-#include <deque>
 #include <memory>
-#include <random>
-#include <set>
 #include <string>
 
 namespace lindora::soak {
@@ -19,18 +16,11 @@ namespace lindora::soak {
 // After every event it checks that no exception escaped, that a window is
 // visible while the game runs, and that no carried item left its slot but by
 // an intended use. The first failure stops it.
-class RandomPlay : private ModalBoxes {
+class RandomPlay : public Play, private ModalBoxes {
 public:
     explicit RandomPlay(std::uint64_t seed);
 
-    // Plays one event and checks; false once a check has failed.
-    bool step();
-
-    std::uint64_t events() const { return m_events; }
-    std::uint64_t games() const { return m_games; }
-    const std::set<std::string>& formsSeen() const { return m_formsSeen; }
-    // What failed, with the events that led to it.
-    const std::string& failure() const { return m_failure; }
+    bool step() override;
 
 private:
     struct SlotState {
@@ -51,26 +41,13 @@ private:
     void advanceClock();
     void tryInputWhileABoxIsOpen();
 
-    Form* randomVisibleForm();
-    Element* randomElement(Form& form);
-    std::string randomAnswer();
-    int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_random); }
-
     void check(const std::array<SlotState, 4>& before);
-    std::array<SlotState, 4> slots();
+    std::array<SlotState, 4> itemSlots();
     bool intended(int slot, const SlotState& before, const SlotState& after) const;
-    void fail(const std::string& what);
-    void note(std::string event);
 
-    std::mt19937_64 m_random;
     std::unique_ptr<Runtime> m_game;
-    std::uint64_t m_events = 0;
-    std::uint64_t m_games = 0;
     Cause m_cause = Cause::Other;
     std::string m_causeElement; // "Form8.Image4"
-    std::set<std::string> m_formsSeen;
-    std::deque<std::string> m_trace;
-    std::string m_failure;
 };
 
 } // namespace lindora::soak

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "runtime/Runtime.h"
+
+#include <cstdint>
+#include <deque>
+#include <random>
+#include <set>
+#include <string>
+
+namespace lindora::soak {
+
+// Random play, one event at a time, with its checks after every event: what
+// the two ways of playing (straight into the runtime, or through the windows)
+// share.
+class Play {
+public:
+    explicit Play(std::uint64_t seed) : m_random(seed) {}
+    virtual ~Play() = default;
+
+    // Plays one event and checks; false once a check has failed.
+    virtual bool step() = 0;
+
+    std::uint64_t events() const { return m_events; }
+    std::uint64_t games() const { return m_games; }
+    const std::set<std::string>& formsSeen() const { return m_formsSeen; }
+    // What failed, with the events that led to it.
+    const std::string& failure() const { return m_failure; }
+
+protected:
+    static constexpr int eventsPerJump = 300;
+
+    int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_random); }
+    // From 1 ms to 5 s, spread evenly over the orders of magnitude.
+    std::int64_t randomWhile();
+    // Mostly the window in front, as a player plays; now and then any visible one.
+    Form* randomVisibleForm(const Runtime& game);
+    // Mostly a visible element that can take a click or a drop, now and then any.
+    Element* randomElement(Form& form);
+    // Any text a player could type into the input box, and some no keyboard gives.
+    std::string randomAnswer();
+
+    void checkAWindowIsVisible(const Runtime& game);
+    void noteFormsSeen(const Runtime& game);
+
+    void note(std::string event);
+    void fail(const std::string& what);
+
+    std::mt19937_64 m_random;
+    std::uint64_t m_events = 0;
+    std::uint64_t m_games = 0;
+    std::set<std::string> m_formsSeen;
+    std::string m_failure;
+
+private:
+    std::deque<std::string> m_trace;
+};
+
+} // namespace lindora::soak
