@@ -1,5 +1,6 @@
 #include "Canvas.h"
 
+#include "Captions.h"
 #include "Fonts.h"
 #include "FrontEnd.h"
 #include "Palette.h"
@@ -109,8 +110,7 @@ void Canvas::paintElement(QPainter& painter, const Element& element)
         painter.fillRect(rect, toQColor(design.backColor, SystemColor::ButtonFace));
         painter.setPen(toQColor(design.foreColor, SystemColor::ButtonText));
         painter.setFont(toQFont(design.font));
-        painter.drawText(rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                         QString::fromStdString(element.caption()));
+        drawLabelCaption(painter, rect, QString::fromStdString(element.caption()));
         break;
     }
     case ElementKind::Line: {

@@ -21,7 +21,7 @@ BundledFace bundledFaceFor(const FontSpec& layoutFont)
     // layout stores: the wide face, for one, is bold by its very name.
     static const std::map<std::string, BundledFace, std::less<>> singleCut{
         {"Kristen ITC", {"Lindora Playful", QFont::Bold}},           // a playful hand
-        {"Harrington", {"Lindora Ornate", QFont::DemiBold}},         // a decorative serif
+        {"Harrington", {"Lindora Ornate", QFont::Bold}},             // a decorative serif
         {"Square721 BdEx BT", {"Lindora Wide", QFont::DemiBold}},    // a wide bold sans
         {"Orator10 BT", {"Lindora Typewriter", QFont::Bold}},        // a typewriter face
         {"NewsGoth Dm BT", {"Lindora Grotesque", QFont::Normal}},    // a grotesque

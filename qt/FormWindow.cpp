@@ -1,5 +1,6 @@
 #include "FormWindow.h"
 
+#include "Captions.h"
 #include "Fonts.h"
 #include "FrontEnd.h"
 #include "Palette.h"
@@ -7,7 +8,6 @@
 #include "runtime/Runtime.h"
 
 #include <QCloseEvent>
-#include <QFontMetrics>
 #include <QListWidget>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -47,31 +47,6 @@ private:
 QString displayText(const std::string& text)
 {
     return QString::fromStdString(text).replace("\r\n", "\n");
-}
-
-// A button's caption wraps at its blanks when it does not fit on one line, as
-// the igloo's "Return to cold" button, which is two lines high, expects.
-QString buttonCaption(const QPushButton& button, const std::string& caption)
-{
-    constexpr int sideMarginPixels = 6;
-    const QString text = QString::fromStdString(caption);
-    const QFontMetrics metrics(button.font());
-    const int width = button.width() - 2 * sideMarginPixels;
-    if (metrics.horizontalAdvance(text) <= width)
-        return text;
-    QStringList lines;
-    QString line;
-    for (const QString& word : text.split(' ')) {
-        const QString longer = line.isEmpty() ? word : line + ' ' + word;
-        if (!line.isEmpty() && metrics.horizontalAdvance(longer) > width) {
-            lines << line;
-            line = word;
-        } else {
-            line = longer;
-        }
-    }
-    lines << line;
-    return lines.join('\n');
 }
 
 void setColors(QWidget* widget, QPalette::ColorRole background, QColor back, QColor fore)
@@ -207,7 +182,7 @@ void FormWindow::syncChild(QWidget* widget, const Element& element)
     widget->setGeometry(toPixels(element.rect()));
     widget->setVisible(element.visible());
     if (auto* button = qobject_cast<QPushButton*>(widget)) {
-        button->setText(buttonCaption(*button, element.caption()));
+        button->setText(buttonCaption(button->font(), button->width(), element.caption()));
     } else if (auto* box = qobject_cast<QPlainTextEdit*>(widget)) {
         std::string& shown = m_shownTexts[element.name()];
         if (shown != element.text()) {

@@ -9,7 +9,7 @@ packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev
     librsvg2-bin
-    fonts-comic-neue fonts-urw-base35 fonts-liberation2 fonts-dejavu-core
+    fonts-comic-neue fonts-urw-base35 fonts-vollkorn fonts-liberation2 fonts-dejavu-core
     libgtest-dev
     xvfb xdotool x11-utils x11-apps x11-xserver-utils
 )

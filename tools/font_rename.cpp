@@ -3,12 +3,19 @@
 // has installed. Replaces the naming table (family, style, unique, full and
 // PostScript names) and keeps every other table as it is.
 //
-// usage: font_rename <in.otf|in.ttf> <out> <family> <style>
+// Given a line spacing in em, it also sets the vertical metrics to it: the
+// descent stays the face's own, the ascent takes the rest, and no gap is left
+// between the lines. Some faces keep room above for accents stacked on the
+// capitals and a wide gap besides, 1.6 em a line, where the windows were laid
+// out for faces that space their lines at about 1.15 em.
+//
+// usage: font_rename <in.otf|in.ttf> <out> <family> <style> [<line spacing in em>]
 
 #include <QByteArray>
 #include <QFile>
 #include <QString>
 #include <QtEndian>
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -17,6 +24,13 @@ namespace {
 constexpr int sfntHeaderSize = 12;
 constexpr int tableRecordSize = 16;
 constexpr int headChecksumAdjustmentOffset = 8;
+constexpr int headUnitsPerEmOffset = 18;
+// hhea: ascender, descender, line gap
+constexpr int hheaAscenderOffset = 4;
+constexpr int hheaMetricsEnd = 10;
+// OS/2: typographic ascender, descender and line gap, then the Windows ascent and descent
+constexpr int os2TypoAscenderOffset = 68;
+constexpr int os2MetricsEnd = 78;
 constexpr quint32 checksumMagic = 0xB1B0AFBA;
 
 struct Table {
@@ -73,12 +87,55 @@ QByteArray namingTable(const QString& family, const QString& style)
     return table + records + strings;
 }
 
+void put16(QByteArray& data, int offset, qint16 value)
+{
+    qToBigEndian(value, reinterpret_cast<uchar*>(data.data()) + offset);
+}
+
+Table* findTable(std::vector<Table>& tables, const char* tag)
+{
+    for (Table& table : tables) {
+        if (table.tag == tag)
+            return &table;
+    }
+    return nullptr;
+}
+
+// Sets every record of the vertical metrics, so that whichever one a renderer
+// reads, it spaces the lines alike.
+bool setLineSpacing(std::vector<Table>& tables, double lineSpacingEm)
+{
+    Table* head = findTable(tables, "head");
+    Table* hhea = findTable(tables, "hhea");
+    Table* os2 = findTable(tables, "OS/2");
+    if (!head || head->data.size() < headUnitsPerEmOffset + 2 || !hhea
+        || hhea->data.size() < hheaMetricsEnd || !os2 || os2->data.size() < os2MetricsEnd)
+        return false;
+    const auto* hheaBytes = reinterpret_cast<const uchar*>(hhea->data.constData());
+    const int unitsPerEm = qFromBigEndian<quint16>(
+        reinterpret_cast<const uchar*>(head->data.constData()) + headUnitsPerEmOffset);
+    const qint16 descender = qFromBigEndian<qint16>(hheaBytes + hheaAscenderOffset + 2); // below 0
+    const auto ascender = qint16(std::lround(lineSpacingEm * unitsPerEm) + descender);
+    if (ascender <= 0)
+        return false;
+    put16(hhea->data, hheaAscenderOffset, ascender);
+    put16(hhea->data, hheaAscenderOffset + 2, descender);
+    put16(hhea->data, hheaAscenderOffset + 4, 0);
+    put16(os2->data, os2TypoAscenderOffset, ascender);
+    put16(os2->data, os2TypoAscenderOffset + 2, descender);
+    put16(os2->data, os2TypoAscenderOffset + 4, 0);
+    put16(os2->data, os2TypoAscenderOffset + 6, ascender);
+    put16(os2->data, os2TypoAscenderOffset + 8, qint16(-descender));
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 5) {
-        std::fprintf(stderr, "usage: font_rename <in> <out> <family> <style>\n");
+    if (argc != 5 && argc != 6) {
+        std::fprintf(stderr,
+                     "usage: font_rename <in> <out> <family> <style> [<line spacing in em>]\n");
         return 2;
     }
     QFile input(QString::fromLocal8Bit(argv[1]));
@@ -113,6 +170,14 @@ int main(int argc, char** argv)
         if (table.tag == "head" && table.data.size() >= headChecksumAdjustmentOffset + 4)
             table.data.replace(headChecksumAdjustmentOffset, 4, QByteArray(4, '\0'));
         tables.push_back(table);
+    }
+    if (argc == 6) {
+        bool isNumber = false;
+        const double lineSpacingEm = QString::fromUtf8(argv[5]).toDouble(&isNumber);
+        if (!isNumber || !setLineSpacing(tables, lineSpacingEm)) {
+            std::fprintf(stderr, "cannot set %s's line spacing to %s em\n", argv[1], argv[5]);
+            return 1;
+        }
     }
 
     QByteArray out = font.left(sfntHeaderSize);

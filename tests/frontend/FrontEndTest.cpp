@@ -307,7 +307,7 @@ TEST_F(FrontEndTest, EveryLayoutFontIsABuiltInFaceInItsWeightWithTheCzechLetters
     };
     const std::vector<Face> faces{
         {"Kristen ITC", true, "Lindora Playful", QFont::Bold},
-        {"Harrington", true, "Lindora Ornate", QFont::DemiBold},
+        {"Harrington", true, "Lindora Ornate", QFont::Bold},
         {"Square721 BdEx BT", false, "Lindora Wide", QFont::DemiBold}, // one cut: bold extended
         {"Orator10 BT", true, "Lindora Typewriter", QFont::Bold},
         {"NewsGoth Dm BT", false, "Lindora Grotesque", QFont::Normal},
