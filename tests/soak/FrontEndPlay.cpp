@@ -13,7 +13,6 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QTest>
-#include <exception>
 
 namespace lindora::soak {
 
@@ -70,25 +69,6 @@ void FrontEndPlay::endGame()
     // more boxes; the application's own loop, run once, takes the quit back.
     QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
     QCoreApplication::exec();
-}
-
-bool FrontEndPlay::step()
-{
-    if (!m_failure.empty())
-        return false;
-    ++m_events;
-    try {
-        if (m_game->ended() || below(eventsPerJump) == 0)
-            newGame(std::size_t(below(int(journeyPoints().size()))));
-        else
-            play();
-    } catch (const std::exception& error) {
-        fail(std::string("an exception escaped: ") + error.what());
-        return false;
-    }
-    check();
-    noteFormsSeen(*m_game);
-    return m_failure.empty();
 }
 
 void FrontEndPlay::play()
@@ -295,7 +275,7 @@ void FrontEndPlay::answerOpenBox()
 
 void FrontEndPlay::check()
 {
-    if (!m_failure.empty() || m_game->ended())
+    if (m_game->ended())
         return;
     checkAWindowIsVisible(*m_game);
     for (const Form* form : m_game->loadedForms()) {

@@ -26,12 +26,11 @@ public:
     explicit FrontEndPlay(std::uint64_t seed);
     ~FrontEndPlay() override;
 
-    bool step() override;
-
 private:
-    void newGame(std::size_t journeyPoint);
+    Runtime& game() override { return *m_game; }
+    void newGame(std::size_t journeyPoint) override;
     void endGame();
-    void play();
+    void play() override;
     void click();
     void drop();
     void key();
@@ -40,7 +39,7 @@ private:
     void wake();
     void runEventLoop();
     void answerOpenBox();
-    void check();
+    void check() override;
 
     QWidget* windowOf(const Form& form) const;
     // The widget that shows an element: its own, or the surface it is drawn on.

@@ -1,15 +1,44 @@
 #include "Play.h"
 
+#include "JourneyPoints.h"
+
 #include <cmath>
+#include <exception>
 
 namespace lindora::soak {
 
 namespace {
 
 constexpr std::size_t traceLength = 40;
+constexpr int eventsPerJump = 300;
 constexpr int longestWhileMs = 5000;
 
 } // namespace
+
+bool Play::step()
+{
+    if (!m_failure.empty())
+        return false;
+    ++m_events;
+    beforeEvent();
+    const bool jump = game().ended() || below(eventsPerJump) == 0;
+    try {
+        if (jump)
+            newGame(std::size_t(below(int(journeyPoints().size()))));
+        else
+            play();
+    } catch (const std::exception& error) {
+        fail(std::string("an exception escaped: ") + error.what());
+        return false;
+    } catch (...) {
+        fail("an exception escaped");
+        return false;
+    }
+    if (!jump)
+        check();
+    noteFormsSeen(game());
+    return m_failure.empty();
+}
 
 std::int64_t Play::randomWhile()
 {

@@ -18,8 +18,9 @@ public:
     explicit Play(std::uint64_t seed) : m_random(seed) {}
     virtual ~Play() = default;
 
-    // Plays one event and checks; false once a check has failed.
-    virtual bool step() = 0;
+    // Plays one event, or now and then starts a new game at a random point of
+    // the journey, and checks; false once a check has failed.
+    bool step();
 
     std::uint64_t events() const { return m_events; }
     std::uint64_t games() const { return m_games; }
@@ -28,7 +29,12 @@ public:
     const std::string& failure() const { return m_failure; }
 
 protected:
-    static constexpr int eventsPerJump = 300;
+    virtual Runtime& game() = 0;
+    virtual void newGame(std::size_t journeyPoint) = 0;
+    virtual void beforeEvent() {}
+    virtual void play() = 0;
+    // After an event of the game under way; a new game is checked by its next one.
+    virtual void check() = 0;
 
     int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_random); }
     // From 1 ms to 5 s, spread evenly over the orders of magnitude.

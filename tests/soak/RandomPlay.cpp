@@ -47,33 +47,11 @@ void RandomPlay::newGame(std::size_t journeyPoint)
     ++m_games;
 }
 
-bool RandomPlay::step()
+void RandomPlay::beforeEvent()
 {
-    if (!m_failure.empty())
-        return false;
-    ++m_events;
     m_cause = Cause::Other;
     m_causeElement.clear();
-    const std::array<SlotState, 4> before = itemSlots();
-    bool freshGame = false;
-    try {
-        if (m_game->ended() || below(eventsPerJump) == 0) {
-            newGame(std::size_t(below(int(journeyPoints().size()))));
-            freshGame = true;
-        } else {
-            play();
-        }
-    } catch (const std::exception& error) {
-        fail(std::string("an exception escaped: ") + error.what());
-        return false;
-    } catch (...) {
-        fail("an exception escaped");
-        return false;
-    }
-    if (!freshGame)
-        check(before);
-    noteFormsSeen(*m_game);
-    return m_failure.empty();
+    m_slotsBefore = itemSlots();
 }
 
 void RandomPlay::play()
@@ -219,8 +197,9 @@ std::array<RandomPlay::SlotState, 4> RandomPlay::itemSlots()
     return states;
 }
 
-void RandomPlay::check(const std::array<SlotState, 4>& before)
+void RandomPlay::check()
 {
+    const std::array<SlotState, 4>& before = m_slotsBefore;
     checkAWindowIsVisible(*m_game);
     const std::array<SlotState, 4> after = itemSlots();
     for (int slot = 0; slot < 4; ++slot) {

@@ -20,8 +20,6 @@ class RandomPlay : public Play, private ModalBoxes {
 public:
     explicit RandomPlay(std::uint64_t seed);
 
-    bool step() override;
-
 private:
     struct SlotState {
         bool visible;
@@ -32,8 +30,10 @@ private:
     void message(const std::string& title, const std::string& prompt) override;
     std::string input(const std::string& title, const std::string& prompt) override;
 
-    void newGame(std::size_t journeyPoint);
-    void play();
+    Runtime& game() override { return *m_game; }
+    void newGame(std::size_t journeyPoint) override;
+    void beforeEvent() override;
+    void play() override;
     void click();
     void drop();
     void key();
@@ -41,13 +41,14 @@ private:
     void advanceClock();
     void tryInputWhileABoxIsOpen();
 
-    void check(const std::array<SlotState, 4>& before);
+    void check() override;
     std::array<SlotState, 4> itemSlots();
     bool intended(int slot, const SlotState& before, const SlotState& after) const;
 
     std::unique_ptr<Runtime> m_game;
     Cause m_cause = Cause::Other;
     std::string m_causeElement; // "Form8.Image4"
+    std::array<SlotState, 4> m_slotsBefore{};
 };
 
 } // namespace lindora::soak
