@@ -1,15 +1,14 @@
 // Lindora: the princess's journey for the seven bottles of the magic drink.
 
 #include "qt/Application.h"
+#include "qt/Desktop.h"
 #include "qt/FrontEnd.h"
 #include "runtime/Runtime.h"
 #include "shell/GameHandlers.h"
 
-#include <QApplication>
-
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    const auto app = lindora::qt::openOnDesktop(argc, argv);
     QApplication::setApplicationName(lindora::Runtime::Title);
     lindora::qt::setUpApplication();
 
@@ -18,5 +17,5 @@ int main(int argc, char** argv)
     lindora::qt::FrontEnd frontEnd(*runtime);
     frontEnd.deliver([](lindora::Runtime& game) { lindora::startGame(game); });
     frontEnd.startClock();
-    return app.exec();
+    return app->exec();
 }

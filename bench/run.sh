@@ -1,22 +1,33 @@
 #!/usr/bin/env bash
-# Measures the game side by side with a bare two-window Qt program (the floor),
-# under a virtual X server with no locale set:
+# Sets up and builds, then measures the game side by side with a bare two-window
+# Qt program (the floor), under a virtual X server with no locale set:
 #  - start-up to the first mapped window (median of several runs),
 #  - resident memory at the main menu and on the city map,
 #  - CPU and context switches while idle at the main menu and on the city map.
 # usage: bench/run.sh [build dir, default build] [start-up runs, default 7] [idle seconds, default 20]
+# (build/ is built here; another build dir must be built beforehand)
 set -uo pipefail
-build=${1:-build}
+build=$(realpath -m "${1:-$(dirname "$0")/../build}")
+cd "$(dirname "$0")/.."
 runs=${2:-7}
 idle=${3:-20}
 game=$build/app/lindora
 floor=$build/bench/lindora_bench_floor
 
-source "$(dirname "$0")/../tests/smoke/virtual_display.sh"
+scripts/setup.sh || exit 1
+if [ "$build" = "$(realpath -m build)" ]; then
+    scripts/build.sh || exit 1
+fi
+for program in "$game" "$floor"; do
+    [ -x "$program" ] || { echo "bench: $program is not built"; exit 1; }
+done
+
+source tests/smoke/virtual_display.sh
 unset LANG LANGUAGE LC_ALL $(compgen -e | grep '^LC_')
 start_virtual_display
 pid=""
-trap 'kill $pid $xvfb_pid 2>/dev/null' EXIT
+errors=$(mktemp)
+trap 'kill $pid $xvfb_pid 2>/dev/null; rm -f "$errors"' EXIT
 
 median() { sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'; }
 mapped() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
@@ -24,10 +35,14 @@ mapped() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
 start() { # program, title of its first window; sets pid, and started_ms to that window mapped
     local began
     began=$(date +%s%N)
-    "$1" >/dev/null 2>&1 &
+    "$1" >/dev/null 2>"$errors" &
     pid=$!
     until mapped "$2"; do
-        kill -0 "$pid" 2>/dev/null || { echo "$(basename "$1") ended before its window showed"; exit 1; }
+        if ! kill -0 "$pid" 2>/dev/null; then
+            echo "$(basename "$1") ended before its window showed; its error output:"
+            cat "$errors"
+            exit 1
+        fi
         sleep 0.002
     done
     started_ms=$(( ($(date +%s%N) - began) / 1000000 ))

@@ -12,6 +12,7 @@ packages=(
     fonts-comic-neue fonts-urw-base35 fonts-vollkorn fonts-liberation2 fonts-dejavu-core
     libgtest-dev
     xvfb xdotool x11-utils x11-apps x11-xserver-utils
+    weston qt6-wayland
 )
 
 missing=()

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Random play for a long while under AddressSanitizer and UndefinedBehaviorSanitizer,
-# built into build-soak/. Prints events per second; fails on the first fault.
+# Sets up, then plays at random for a long while under AddressSanitizer and
+# UndefinedBehaviorSanitizer, built into build-soak/. Prints events per second;
+# fails on the first fault.
 # usage: scripts/soak.sh [seconds, default 600] [seed, default the time]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-600}
 seed=${2:-$(date +%s)}
+scripts/setup.sh
 
 # The build's own tools run instrumented too; their leaks at exit are no concern here.
 ASAN_OPTIONS=detect_leaks=0 cmake -S . -B build-soak -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \

@@ -3,12 +3,12 @@
 
 #include "FormNames.h"
 #include "qt/Application.h"
+#include "qt/Desktop.h"
 #include "qt/FrontEnd.h"
 #include "runtime/Runtime.h"
 #include "shell/GameHandlers.h"
 #include "shell/Inventory.h"
 
-#include <QApplication>
 #include <QTimer>
 
 using namespace lindora;
@@ -16,7 +16,7 @@ using namespace lindora::forms;
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    const auto app = qt::openOnDesktop(argc, argv);
     qt::setUpApplication();
     auto runtime = Runtime::withEmbeddedAssets();
     bindGame(*runtime);
@@ -37,5 +37,5 @@ int main(int argc, char** argv)
     });
     poll.start(100);
     QTimer::singleShot(30000, [] { QCoreApplication::exit(1); });
-    return app.exec();
+    return app->exec();
 }

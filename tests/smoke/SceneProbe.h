@@ -5,6 +5,7 @@
 // has passed. The probe exits 0 then, or 1 after the given seconds.
 
 #include "qt/Application.h"
+#include "qt/Desktop.h"
 #include "qt/FrontEnd.h"
 #include "runtime/Runtime.h"
 #include "shell/GameHandlers.h"
@@ -19,7 +20,7 @@ namespace lindora::testing {
 inline int runSceneProbe(int argc, char** argv, const std::function<void(Runtime&)>& arrive,
                          const std::function<bool(Runtime&)>& passed, int seconds = 60)
 {
-    QApplication app(argc, argv);
+    const auto app = qt::openOnDesktop(argc, argv);
     QApplication::setApplicationName(Runtime::Title);
     qt::setUpApplication();
     auto runtime = Runtime::withEmbeddedAssets();
@@ -35,7 +36,7 @@ inline int runSceneProbe(int argc, char** argv, const std::function<void(Runtime
     });
     poll.start(100);
     QTimer::singleShot(seconds * 1000, [] { QCoreApplication::exit(1); });
-    return app.exec();
+    return app->exec();
 }
 
 } // namespace lindora::testing
