@@ -73,21 +73,13 @@ void FrontEndPlay::endGame()
 
 void FrontEndPlay::play()
 {
-    const int roll = below(1000);
-    if (roll < 300)
-        click();
-    else if (roll < 450)
-        drop();
-    else if (roll < 700)
-        letTimePass();
-    else if (roll < 780)
-        wake();
-    else if (roll < 900)
-        key();
-    else if (roll < 995)
-        runEventLoop();
-    else
-        closeWindow();
+    static constexpr Event<FrontEndPlay> events[] = {
+        {300, &FrontEndPlay::click},        {150, &FrontEndPlay::drop},
+        {250, &FrontEndPlay::letTimePass},  {80, &FrontEndPlay::wake},
+        {120, &FrontEndPlay::key},          {95, &FrontEndPlay::runEventLoop},
+        {5, &FrontEndPlay::closeWindow},
+    };
+    playOneOf(*this, events);
 }
 
 QWidget* FrontEndPlay::windowOf(const Form& form) const

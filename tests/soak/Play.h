@@ -7,6 +7,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <utility>
 
 namespace lindora::soak {
 
@@ -37,6 +38,18 @@ protected:
     virtual void check() = 0;
 
     int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_random); }
+    // One of the events, each as often as its share of a thousand.
+    template <typename Self> using Event = std::pair<int, void (Self::*)()>;
+    template <typename Self, std::size_t Count>
+    void playOneOf(Self& self, const Event<Self> (&events)[Count])
+    {
+        int roll = below(1000);
+        for (const auto& [share, event] : events) {
+            if (roll < share)
+                return (self.*event)();
+            roll -= share;
+        }
+    }
     // From 1 ms to 5 s, spread evenly over the orders of magnitude.
     std::int64_t randomWhile();
     // Mostly the window in front, as a player plays; now and then any visible one.

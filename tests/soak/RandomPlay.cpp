@@ -56,17 +56,12 @@ void RandomPlay::beforeEvent()
 
 void RandomPlay::play()
 {
-    const int roll = below(1000);
-    if (roll < 370)
-        click();
-    else if (roll < 630)
-        drop();
-    else if (roll < 890)
-        advanceClock();
-    else if (roll < 997)
-        key();
-    else
-        closeBox();
+    static constexpr Event<RandomPlay> events[] = {
+        {370, &RandomPlay::click},         {260, &RandomPlay::drop},
+        {260, &RandomPlay::advanceClock},  {107, &RandomPlay::key},
+        {3, &RandomPlay::closeBox},
+    };
+    playOneOf(*this, events);
 }
 
 void RandomPlay::click()
