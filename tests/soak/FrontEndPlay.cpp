@@ -1,10 +1,8 @@
 #include "FrontEndPlay.h"
 
-#include "JourneyPoints.h"
 #include "qt/Canvas.h"
 #include "qt/FormWindow.h"
 #include "qt/FrontEnd.h"
-#include "shell/GameHandlers.h"
 
 #include <QApplication>
 #include <QDropEvent>
@@ -48,16 +46,10 @@ FrontEndPlay::~FrontEndPlay()
 void FrontEndPlay::newGame(std::size_t journeyPoint)
 {
     endGame();
-    const JourneyPoint& point = journeyPoints().at(journeyPoint);
-    note("new game at " + point.name);
-    m_game = Runtime::withEmbeddedAssets();
-    bindGame(*m_game);
-    startGame(*m_game);
-    arrive(*m_game, point);
+    m_game = gameAt(journeyPoint);
     m_realNs = 0;
     m_frontEnd = std::make_unique<qt::FrontEnd>(*m_game, [this] { return m_realNs; });
     m_frontEnd->startClock();
-    ++m_games;
 }
 
 void FrontEndPlay::endGame()
@@ -116,13 +108,7 @@ void FrontEndPlay::click()
 // mouse, as Qt's drag and drop delivers it.
 void FrontEndPlay::drop()
 {
-    std::vector<Element*> draggable;
-    for (Form* form : m_game->loadedForms()) {
-        for (const auto& element : form->elements()) {
-            if (m_game->canDrag(*element))
-                draggable.push_back(element.get());
-        }
-    }
+    const std::vector<Element*> draggable = draggableItems(*m_game);
     Form* target = randomVisibleForm(*m_game);
     Element* over = target ? randomElement(*target) : nullptr;
     QWidget* surface = over ? surfaceOf(*over) : nullptr;
@@ -233,16 +219,10 @@ void FrontEndPlay::answerOpenBox()
     QWidget* modal = QApplication::activeModalWidget();
     if (!modal || !m_game)
         return;
-    auto revisions = [&] {
-        std::uint64_t sum = 0;
-        for (const Form* form : m_game->loadedForms())
-            sum += form->revision();
-        return sum;
-    };
-    const std::uint64_t before = revisions();
+    const std::uint64_t before = revisions(*m_game);
     click();
     key();
-    if (revisions() != before)
+    if (revisions(*m_game) != before)
         fail("input changed the game while a box was open");
 
     if (auto* box = qobject_cast<QMessageBox*>(modal)) {

@@ -1,6 +1,7 @@
 #include "Play.h"
 
 #include "JourneyPoints.h"
+#include "shell/GameHandlers.h"
 
 #include <cmath>
 #include <exception>
@@ -90,6 +91,38 @@ void Play::noteFormsSeen(const Runtime& game)
         if (form->visible())
             m_formsSeen.insert(form->name());
     }
+}
+
+std::unique_ptr<Runtime> Play::gameAt(std::size_t journeyPoint)
+{
+    const JourneyPoint& point = journeyPoints().at(journeyPoint);
+    note("new game at " + point.name);
+    auto game = Runtime::withEmbeddedAssets();
+    bindGame(*game);
+    startGame(*game);
+    arrive(*game, point);
+    ++m_games;
+    return game;
+}
+
+std::uint64_t Play::revisions(const Runtime& game)
+{
+    std::uint64_t sum = 0;
+    for (const Form* form : game.loadedForms())
+        sum += form->revision();
+    return sum;
+}
+
+std::vector<Element*> Play::draggableItems(const Runtime& game)
+{
+    std::vector<Element*> draggable;
+    for (Form* form : game.loadedForms()) {
+        for (const auto& element : form->elements()) {
+            if (game.canDrag(*element))
+                draggable.push_back(element.get());
+        }
+    }
+    return draggable;
 }
 
 std::string Play::randomAnswer()

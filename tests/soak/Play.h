@@ -4,10 +4,12 @@
 
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <random>
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace lindora::soak {
 
@@ -56,6 +58,12 @@ protected:
     Form* randomVisibleForm(const Runtime& game);
     // Mostly a visible element that can take a click or a drop, now and then any.
     Element* randomElement(Form& form);
+    // A fresh game, played along the main path to a point of the journey.
+    std::unique_ptr<Runtime> gameAt(std::size_t journeyPoint);
+    // Moves with every change that shows in any loaded window.
+    static std::uint64_t revisions(const Runtime& game);
+    // What the player can pick up and drag: the visible automatic-drag images.
+    static std::vector<Element*> draggableItems(const Runtime& game);
     // Any text a player could type into the input box, and some no keyboard gives.
     std::string randomAnswer();
 

@@ -1,10 +1,7 @@
 #include "RandomPlay.h"
 
 #include "IntendedUses.h"
-#include "JourneyPoints.h"
-#include "shell/GameHandlers.h"
 
-#include <exception>
 
 namespace lindora::soak {
 
@@ -37,14 +34,8 @@ RandomPlay::RandomPlay(std::uint64_t seed)
 
 void RandomPlay::newGame(std::size_t journeyPoint)
 {
-    const JourneyPoint& point = journeyPoints().at(journeyPoint);
-    note("new game at " + point.name);
-    m_game = Runtime::withEmbeddedAssets();
-    bindGame(*m_game);
-    startGame(*m_game);
-    arrive(*m_game, point);
+    m_game = gameAt(journeyPoint);
     m_game->setModalBoxes(this);
-    ++m_games;
 }
 
 void RandomPlay::beforeEvent()
@@ -78,14 +69,7 @@ void RandomPlay::click()
 
 void RandomPlay::drop()
 {
-    // Only what the player can pick up is dragged: a visible automatic-drag image.
-    std::vector<Element*> draggable;
-    for (Form* form : m_game->loadedForms()) {
-        for (const auto& element : form->elements()) {
-            if (m_game->canDrag(*element))
-                draggable.push_back(element.get());
-        }
-    }
+    const std::vector<Element*> draggable = draggableItems(*m_game);
     Form* target = randomVisibleForm(*m_game);
     if (draggable.empty() || !target) {
         click();
@@ -167,16 +151,10 @@ void RandomPlay::tryInputWhileABoxIsOpen()
     Element* element = form ? randomElement(*form) : nullptr;
     if (!element)
         return;
-    auto revisions = [&] {
-        std::uint64_t sum = 0;
-        for (const Form* loaded : m_game->loadedForms())
-            sum += loaded->revision();
-        return sum;
-    };
-    const std::uint64_t before = revisions();
+    const std::uint64_t before = revisions(*m_game);
     m_game->click(*element);
     m_game->keyPress(*form, 'a');
-    if (revisions() != before)
+    if (revisions(*m_game) != before)
         fail("a click on " + nameOf(*element) + " ran while a box was open");
 }
 
