@@ -39,11 +39,17 @@ check "keys released in the dialogue panel make no stroke" reports left 920
 kill "$game_pid" 2>/dev/null
 wait "$game_pid" 2>/dev/null
 
-# The swim as the cathedral starts it, won by ten Returns a second.
+# The swim as the cathedral starts it, won by ten Returns a second. How far the
+# waves carry her back depends on where her strokes fall between their steps, so
+# the Returns go on, 50 at a time, until the swim is over (272 strokes win in
+# still water; at most 900 are sent).
 start_program "$probe" swim
 check "the swim opens again" wait_window "$swim" 20
 focus_window "$swim"
-xdotool key --delay 100 --repeat 300 Return
+for _ in $(seq 18); do
+    kill -0 "$game_pid" 2>/dev/null || break
+    xdotool key --delay 100 --repeat 50 Return
+done
 check "a steady stream of Returns wins the swim and shows the tower" ended_with_zero
 
 finish
