@@ -5,9 +5,9 @@
 #include <QPoint>
 #include <QRect>
 #include <QWidget>
+#include <string>
 
 class QMimeData;
-#include <string>
 
 namespace lindora {
 class Element;

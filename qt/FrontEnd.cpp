@@ -232,10 +232,10 @@ bool FrontEnd::eventFilter(QObject* watched, QEvent* event)
     QWidget* focus = QApplication::focusWidget();
     if (widget != focus && !(focus == nullptr && widget->isWindow()))
         return false;
+    // Taken before a held release is settled: that delivery may unload forms.
     const auto* window = dynamic_cast<const FormWindow*>(widget->window());
-    if (!window)
-        return false;
-    const FormRef aimedAt = window->formRef();
+    const std::optional<FormRef> aimedAt =
+        window ? std::optional(window->formRef()) : std::nullopt;
     const auto* key = static_cast<QKeyEvent*>(event);
     const std::int64_t which = keyIdentity(*key);
 
@@ -249,16 +249,18 @@ bool FrontEnd::eventFilter(QObject* watched, QEvent* event)
         releaseHeldKey();
     }
 
+    if (!aimedAt)
+        return false;
     if (press) {
         if (const std::optional<int> character = characterCodeOf(*key)) {
-            deliverTo(aimedAt, [&](Runtime& runtime, Form& form) {
+            deliverTo(*aimedAt, [&](Runtime& runtime, Form& form) {
                 runtime.keyPress(form, *character);
             });
         }
     } else if (!key->isAutoRepeat()) {
         // A held key repeats its press; its release counts once, when it really
         // comes up, in the window that is active then.
-        const HeldRelease release{which, key->timestamp(), aimedAt, keyCodeOf(*key),
+        const HeldRelease release{which, key->timestamp(), *aimedAt, keyCodeOf(*key),
                                   shiftStateOf(*key)};
         // Only a key from the window system can be repeated by it.
         const bool mayRepeat = key->nativeScanCode() != 0 && key->timestamp() != 0;
